@@ -199,13 +199,20 @@ TEST_F(RecordsetTest, HoldsLargeResultsWhole)
     }
 }
 
-// The held rows are packed (small numbers in few bytes, whole reals as integers, texts with their
-// length), so every kind and size of value must come back as SQLite gave it, in its own type.
-TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
+// A long text, with letters past ASCII.
+QString LongText()
 {
-    const QString longText = QString(200, u'x') + QStringLiteral("ગુજરાતી ₹");
+    return QString(200, u'x') + QStringLiteral("ગુજરાતી ₹");
+}
+
+// Values of every kind and size, kept every way the held rows keep one: small numbers in few
+// bytes, whole reals as integers, amounts in paise, texts with their length or listed, digits as
+// their number, texts longer than a block of the store, dates, NULL and a blob.
+QVariantList KeptEveryWay()
+{
+    const QString longText = LongText();
     const QString hugeText(3 << 20, u'y'); // longer than a block of the store
-    const QVariantList values{
+    return {
         QVariant(),
         qlonglong(0),
         qlonglong(-1),
@@ -228,8 +235,31 @@ TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
         QStringLiteral("SAL"),
         longText,
         hugeText,
+        qlonglong(70000),
+        -50.07,
+        0.35, // 35 paise: kept as 35 and read back as 35 / 100, not 35 * 0.01
+        0.1 + 0.2,
+        2147483648.5,
+        1e300,
+        QStringLiteral("A"),
+        QStringLiteral("12345"),
+        QStringLiteral("0042"),
+        QStringLiteral("98765432109876543210"),
+        QStringLiteral("12.5"),
+        QStringLiteral("2024-04-01"),
+        QStringLiteral("2024-04-02"), // as long as the text before it
+        QStringLiteral("2025-03-31 10:15:00"),
+        QStringLiteral("ગુજરાતી ₹"),
         QByteArray("\0\1\2", 3),
     };
+}
+
+// The held rows are packed (small numbers in few bytes, whole reals as integers, texts with their
+// length), so every kind and size of value must come back as SQLite gave it, in its own type.
+TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
+{
+    const QString longText = LongText();
+    const QVariantList values = KeptEveryWay();
     cn->Execute(QStringLiteral("CREATE TABLE tbl_TestValues (Slot INTEGER, V)"));
     for (int i = 0; i < values.size(); ++i)
         cn->Execute(QStringLiteral("INSERT INTO tbl_TestValues VALUES (?, ?)"), {i, values[i]});
@@ -259,42 +289,6 @@ TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
     EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
     rs.MoveNext();
     EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
-}
-
-// Values of every way the held rows keep one: listed texts, digits kept as their number, amounts
-// kept in paise, texts too short for the list, dates, NULL and a blob.
-QVariantList KeptEveryWay()
-{
-    return {
-        QVariant(),
-        qlonglong(0),
-        qlonglong(-1),
-        qlonglong(70000),
-        qlonglong(-(1LL << 40)),
-        std::numeric_limits<qlonglong>::min(),
-        0.0,
-        -0.0,
-        125.0,
-        -3.0,
-        100.25,
-        -50.07,
-        0.35, // 35 paise: kept as 35 and read back as 35 / 100, not 35 * 0.01
-        0.1 + 0.2,
-        2147483648.5,
-        1e300,
-        QString(),
-        QStringLiteral("A"),
-        QStringLiteral("SAL"),
-        QStringLiteral("12345"),
-        QStringLiteral("0042"),
-        QStringLiteral("98765432109876543210"),
-        QStringLiteral("12.5"),
-        QStringLiteral("2024-04-01"),
-        QStringLiteral("2024-04-02"), // as long as the text before it
-        QStringLiteral("2025-03-31 10:15:00"),
-        QStringLiteral("ગુજરાતી ₹"),
-        QByteArray("\0\1\2", 3),
-    };
 }
 
 // A field read as a text, a whole number, a number or a date gives what its value converts to,
@@ -329,7 +323,8 @@ TEST_F(RecordsetTest, TypedReadsGiveWhatTheValueConvertsTo)
 
     // While an edit holds the field, the edited value is read.
     rs.MoveFirst();
-    ASSERT_TRUE(rs.Find(QStringLiteral("Slot"), 23)); // "2024-04-01"
+    ASSERT_TRUE(
+        rs.Find(QStringLiteral("Slot"), values.indexOf(QVariant(QStringLiteral("2024-04-01")))));
     rs.Fields(QStringLiteral("V")) = QStringLiteral("2025-01-02");
     EXPECT_EQ(rs.Fields(1).toDate(), QDate(2025, 1, 2));
     EXPECT_EQ(rs.Fields(1).toString(), QStringLiteral("2025-01-02"));

@@ -753,84 +753,59 @@ QVariant RowStore::Value(int row, int column) const
     return at ? DecodeShared(code, at, column) : Decode(code, nullptr, column);
 }
 
+namespace {
+
+// Whether `code` is of the family from `first` to `last` (a run of the codes).
+bool Among(std::uint8_t code, Code first, Code last)
+{
+    return code >= first && code <= last;
+}
+
+} // namespace
+
 bool RowStore::AsNumber(int row, int column, double& number) const
 {
     std::uint8_t code = Null;
     const std::uint8_t* at = Find(row, column, code);
-    switch (Code(code)) {
-    case IntZero:
-    case RealZero:
+    if (code == IntZero || code == RealZero)
         number = 0;
-        return true;
-    case Int1:
-    case Int2:
-    case Int3:
-    case Int4:
-    case Int8:
-    case RealInt1:
-    case RealInt2:
-    case RealInt3:
-    case RealInt4:
+    else if (Among(code, Int1, Int8) || Among(code, RealInt1, RealInt4))
         number = double(ReadInteger(at, kWidth[code]));
-        return true;
-    case RealCent1:
-    case RealCent2:
-    case RealCent3:
-    case RealCent4:
+    else if (Among(code, RealCent1, RealCent4))
         number = double(ReadInteger(at, kWidth[code])) / 100; // as Decode divides
-        return true;
-    case Real8:
+    else if (code == Real8)
         std::memcpy(&number, at, 8);
-        return true;
-    default:
+    else
         return false;
-    }
+    return true;
 }
 
 bool RowStore::AsInteger(int row, int column, qint64& integer) const
 {
     std::uint8_t code = Null;
     const std::uint8_t* at = Find(row, column, code);
-    switch (Code(code)) {
-    case IntZero:
+    if (code == IntZero)
         integer = 0;
-        return true;
-    case Int1:
-    case Int2:
-    case Int3:
-    case Int4:
-    case Int8:
+    else if (Among(code, Int1, Int8))
         integer = ReadInteger(at, kWidth[code]);
-        return true;
-    default:
+    else
         return false;
-    }
+    return true;
 }
 
 bool RowStore::AsText(int row, int column, QString& text) const
 {
     std::uint8_t code = Null;
     const std::uint8_t* at = Find(row, column, code);
-    switch (Code(code)) {
-    case Text:
+    if (code == Text)
         text = TextOf(at);
-        return true;
-    case TextRef1:
-    case TextRef2:
-    case TextRef3:
-    case TextRef4:
+    else if (Among(code, TextRef1, TextRef4))
         text = SharedText(code, at, column);
-        return true;
-    case TextDigits1:
-    case TextDigits2:
-    case TextDigits3:
-    case TextDigits4:
-    case TextDigits8:
+    else if (Among(code, TextDigits1, TextDigits8))
         text = DigitsString(ReadUnsigned(at, kWidth[code]));
-        return true;
-    default:
+    else
         return false;
-    }
+    return true;
 }
 
 QVariant RowStore::ValueAt(int row, int column) const
