@@ -55,6 +55,11 @@ QString RowReader::Text(int column)
 {
     if (m_stmt.ColumnKind(column) != Statement::Kind::Text)
         return PlainText(m_stmt.Value(column));
+    return TextOf(column);
+}
+
+const QString& RowReader::TextOf(int column)
+{
     const QByteArrayView bytes = m_stmt.TextBytes(column);
     LastText& last = m_last[std::size_t(column)];
     if (last.Text.isNull() || last.Bytes.size() != bytes.size() ||
@@ -88,6 +93,6 @@ double RowReader::Number(int column) const
 QDate RowReader::Date(int column)
 {
     if (m_stmt.ColumnKind(column) == Statement::Kind::Text)
-        return DateOfText(Text(column));
+        return DateOfText(TextOf(column));
     return ToDate(m_stmt.Value(column));
 }

@@ -41,6 +41,9 @@ public:
     QDate Date(int column);
 
 private:
+    // The text of a column whose value is a text, shared with the row before's where the same.
+    const QString& TextOf(int column);
+
     Statement m_stmt;
     bool m_started = false;
     bool m_row = false; // the statement stands on a row not yet taken by Next
