@@ -147,31 +147,30 @@ std::vector<PendingBill> PendingBills(Connection& cn, const CashBankBookInfo& bo
     command.Parameter(QStringLiteral("UptoDueDt")) = QDate(2200, 12, 31);
     command.Parameter(QStringLiteral("BalGreaterThan")) = above;
     command.Parameter(QStringLiteral("PartyCode")) = party;
-    Recordset rs = command.Execute();
-    // The fields found once; each reads the row the recordset stands on.
-    const Field srNo = rs.Fields(QStringLiteral("SrNo"));
-    const Field invDate = rs.Fields(QStringLiteral("InvDate"));
-    const Field invoiceNo = rs.Fields(QStringLiteral("InvoiceNo"));
-    const Field accCode = rs.Fields(QStringLiteral("AccCode"));
-    const Field accName = rs.Fields(QStringLiteral("AccName"));
-    const Field invoiceAmt = rs.Fields(QStringLiteral("InvoiceAmt"));
-    const Field settled = rs.Fields(book.Receipt ? QStringLiteral("TotBillWiseRecAmt")
+    // Read once, in order: the fields found once, each row taken as the engine gives it.
+    RowReader rows = command.Read();
+    const int srNo = rows.Column(QStringLiteral("SrNo"));
+    const int invDate = rows.Column(QStringLiteral("InvDate"));
+    const int invoiceNo = rows.Column(QStringLiteral("InvoiceNo"));
+    const int accCode = rows.Column(QStringLiteral("AccCode"));
+    const int accName = rows.Column(QStringLiteral("AccName"));
+    const int invoiceAmt = rows.Column(QStringLiteral("InvoiceAmt"));
+    const int settled = rows.Column(book.Receipt ? QStringLiteral("TotBillWiseRecAmt")
                                                  : QStringLiteral("TotBillWisePaidAmt"));
-    const Field balance = rs.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt"));
-    const Field type = rs.Fields(QStringLiteral("Type"));
+    const int balance = rows.Column(QStringLiteral("ToTreatFinalBillWiseBalAmt"));
+    const int type = rows.Column(QStringLiteral("Type"));
     std::vector<PendingBill> bills;
-    bills.reserve(rs.RecordCount());
-    for (; !rs.Eof(); rs.MoveNext()) {
+    while (rows.Next()) {
         PendingBill b;
-        b.SrNo = srNo.toLongLong();
-        b.InvDate = invDate.toDate();
-        b.InvoiceNo = invoiceNo.toString();
-        b.AccCode = accCode.toLongLong();
-        b.AccName = accName.toString();
-        b.InvoiceAmt = invoiceAmt.toDouble();
-        b.Settled = settled.toDouble();
-        b.Balance = balance.toDouble();
-        b.Type = type.toString();
+        b.SrNo = rows.Integer(srNo);
+        b.InvDate = rows.Date(invDate);
+        b.InvoiceNo = rows.Text(invoiceNo);
+        b.AccCode = rows.Integer(accCode);
+        b.AccName = rows.Text(accName);
+        b.InvoiceAmt = rows.Number(invoiceAmt);
+        b.Settled = rows.Number(settled);
+        b.Balance = rows.Number(balance);
+        b.Type = rows.Text(type);
         bills.push_back(std::move(b));
     }
     return bills;

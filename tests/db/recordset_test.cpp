@@ -7,6 +7,11 @@
 #include "platform/db/DbCounters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowReader.h"
+#include "platform/system/PlainNumber.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -194,13 +199,20 @@ TEST_F(RecordsetTest, HoldsLargeResultsWhole)
     }
 }
 
-// The held rows are packed (small numbers in few bytes, whole reals as integers, texts with their
-// length), so every kind and size of value must come back as SQLite gave it, in its own type.
-TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
+// A long text, with letters past ASCII.
+QString LongText()
 {
-    const QString longText = QString(200, u'x') + QStringLiteral("ગુજરાતી ₹");
+    return QString(200, u'x') + QStringLiteral("ગુજરાતી ₹");
+}
+
+// Values of every kind and size, kept every way the held rows keep one: small numbers in few
+// bytes, whole reals as integers, amounts in paise, texts with their length or listed, digits as
+// their number, texts longer than a block of the store, dates, NULL and a blob.
+QVariantList KeptEveryWay()
+{
+    const QString longText = LongText();
     const QString hugeText(3 << 20, u'y'); // longer than a block of the store
-    const QVariantList values{
+    return {
         QVariant(),
         qlonglong(0),
         qlonglong(-1),
@@ -223,8 +235,31 @@ TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
         QStringLiteral("SAL"),
         longText,
         hugeText,
+        qlonglong(70000),
+        -50.07,
+        0.35, // 35 paise: kept as 35 and read back as 35 / 100, not 35 * 0.01
+        0.1 + 0.2,
+        2147483648.5,
+        1e300,
+        QStringLiteral("A"),
+        QStringLiteral("12345"),
+        QStringLiteral("0042"),
+        QStringLiteral("98765432109876543210"),
+        QStringLiteral("12.5"),
+        QStringLiteral("2024-04-01"),
+        QStringLiteral("2024-04-02"), // as long as the text before it
+        QStringLiteral("2025-03-31 10:15:00"),
+        QStringLiteral("ગુજરાતી ₹"),
         QByteArray("\0\1\2", 3),
     };
+}
+
+// The held rows are packed (small numbers in few bytes, whole reals as integers, texts with their
+// length), so every kind and size of value must come back as SQLite gave it, in its own type.
+TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
+{
+    const QString longText = LongText();
+    const QVariantList values = KeptEveryWay();
     cn->Execute(QStringLiteral("CREATE TABLE tbl_TestValues (Slot INTEGER, V)"));
     for (int i = 0; i < values.size(); ++i)
         cn->Execute(QStringLiteral("INSERT INTO tbl_TestValues VALUES (?, ?)"), {i, values[i]});
@@ -254,6 +289,55 @@ TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
     EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
     rs.MoveNext();
     EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
+}
+
+// A field read as a text, a whole number, a number or a date gives what its value converts to,
+// however the value is kept in the held rows (a listed text, digits kept as their number, an
+// amount kept in paise, a text too short for the list), and the edited value while an edit holds
+// the field.
+TEST_F(RecordsetTest, TypedReadsGiveWhatTheValueConvertsTo)
+{
+    const QVariantList values = KeptEveryWay();
+    // Each value on three rows: a text met again is read from the column's list.
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TestValues (Slot INTEGER, V)"));
+    for (int i = 0; i < 3 * values.size(); ++i)
+        cn->Execute(QStringLiteral("INSERT INTO tbl_TestValues VALUES (?, ?)"),
+                    {i, values[i % values.size()]});
+
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Slot, V FROM tbl_TestValues ORDER BY Slot"), *cn);
+    ASSERT_EQ(rs.RecordCount(), 3 * values.size());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Field field = rs.Fields(1);
+        const QVariant value = field.Value();
+        const int slot = rs.Fields(0).toInt();
+        EXPECT_EQ(field.toString(), PlainText(value)) << slot;
+        EXPECT_EQ(field.toLongLong(), value.toLongLong()) << slot;
+        const double number = field.toDouble();
+        EXPECT_EQ(number, value.toDouble()) << slot;
+        EXPECT_EQ(std::signbit(number), std::signbit(value.toDouble())) << slot;
+        EXPECT_EQ(field.toDate(), ToDate(value)) << slot;
+    }
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Fields(1).toDate(), QDate());
+
+    // While an edit holds the field, the edited value is read.
+    rs.MoveFirst();
+    ASSERT_TRUE(
+        rs.Find(QStringLiteral("Slot"), values.indexOf(QVariant(QStringLiteral("2024-04-01")))));
+    rs.Fields(QStringLiteral("V")) = QStringLiteral("2025-01-02");
+    EXPECT_EQ(rs.Fields(1).toDate(), QDate(2025, 1, 2));
+    EXPECT_EQ(rs.Fields(1).toString(), QStringLiteral("2025-01-02"));
+    rs.Fields(QStringLiteral("V")) = 7.5;
+    EXPECT_EQ(rs.Fields(1).toDouble(), 7.5);
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.Fields(1).toDate(), QDate(2024, 4, 1));
+
+    // No current row: refused as a read of the value is.
+    rs.MoveLast();
+    rs.MoveNext();
+    EXPECT_THROW(rs.Fields(1).toDouble(), DbError);
+    EXPECT_THROW(rs.Fields(1).toString(), DbError);
 }
 
 TEST_F(RecordsetTest, FieldNamesResolveWithoutRegardToCaseFirstColumnFirst)
@@ -465,6 +549,56 @@ TEST_F(RecordsetTest, CommandRunsStoredQueriesByName)
 
     Command missing(*cn, QStringLiteral("qry_Nothing"));
     EXPECT_THROW(missing.Execute(), DbError);
+}
+
+// A query read once, in order, gives every value as a recordset's field reads it; a text met again
+// on the next row is the same text, not another made; a name not among the columns is refused.
+TEST_F(RecordsetTest, ReaderReadsEveryValueAsTheRecordsetDoes)
+{
+    const QVariantList values = KeptEveryWay();
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TestValues (Slot INTEGER, V)"));
+    for (int i = 0; i < 2 * values.size(); ++i)
+        cn->Execute(QStringLiteral("INSERT INTO tbl_TestValues VALUES (?, ?)"),
+                    {i, values[i / 2]}); // each value on two rows running
+    cn->Execute(QStringLiteral("INSERT INTO sys_StoredQueries (Name, Sql) VALUES (?, ?)"),
+                {QStringLiteral("qry_ValuesFrom"),
+                 QStringLiteral("SELECT Slot, V, V AS Again FROM tbl_TestValues WHERE Slot >= "
+                                ":FromSlot ORDER BY Slot")});
+    Command command(*cn, QStringLiteral("qry_ValuesFrom"));
+    command.Parameter(QStringLiteral("FromSlot")) = 0;
+    Recordset rs = command.Execute();
+    RowReader rows = command.Read();
+    const int value = rows.Column(QStringLiteral("v"));
+    const int again = rows.Column(QStringLiteral("AGAIN"));
+    EXPECT_EQ(value, 1);
+    EXPECT_THROW(rows.Column(QStringLiteral("Nothing")), DbError);
+    int read = 0;
+    QString before;
+    for (; rows.Next(); rs.MoveNext(), ++read) {
+        ASSERT_FALSE(rs.Eof());
+        const Field field = rs.Fields(1);
+        const int slot = int(rows.Integer(0));
+        EXPECT_EQ(slot, read);
+        const QString text = rows.Text(value);
+        EXPECT_EQ(text, field.toString()) << slot;
+        EXPECT_EQ(text.isNull(), field.toString().isNull()) << slot;
+        EXPECT_EQ(rows.Integer(value), field.toLongLong()) << slot;
+        EXPECT_EQ(rows.Number(value), field.toDouble()) << slot;
+        EXPECT_EQ(std::signbit(rows.Number(value)), std::signbit(field.toDouble())) << slot;
+        EXPECT_EQ(rows.Date(value), field.toDate()) << slot;
+        EXPECT_EQ(rows.Text(again), text) << slot;
+        if (slot % 2 == 1 && values[slot / 2].typeId() == QMetaType::QString && !text.isEmpty())
+            EXPECT_TRUE(text.isSharedWith(before)) << slot;
+        before = text;
+    }
+    EXPECT_EQ(read, 2 * values.size());
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_FALSE(rows.Next()); // done stays done
+
+    command.Parameter(QStringLiteral("FromSlot")) = 1000;
+    RowReader none = command.Read();
+    EXPECT_EQ(none.Column(QStringLiteral("Slot")), 0);
+    EXPECT_FALSE(none.Next());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modmaster_func.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -104,7 +105,18 @@ TEST(NumberFormat, FormatsADoubleAsItsDecimalTextRounds)
         values.push_back(double(paise) / 100.0);
         values.push_back(double(paise) / 1000.0);
         values.push_back(double(paise % 100000) / 8.0); // halves exact in binary
+        // The doubles next to a half of the last place, on either side, at each place.
+        for (const double place : {1.0, 10.0, 100.0, 1000.0, 10000.0}) {
+            const double half = (double(paise % 10000000000LL) + 0.5) / place;
+            values.push_back(std::nextafter(half, 0.0));
+            values.push_back(std::nextafter(half, half * 2));
+            values.push_back(std::nextafter(std::nextafter(half, 0.0), 0.0));
+        }
     }
+    // Around the largest numbers written from their digits straight.
+    for (const double large : {1e11, 1e10, 1e9, 1e8, 1e7})
+        for (const double step : {-0.5, -0.005, -0.00005, 0.0, 0.00005, 0.005})
+            values.push_back(large + step);
     for (const double value : values)
         for (int decimals = 0; decimals <= 4; ++decimals)
             ASSERT_EQ(FormatNumber(value, decimals), DecimalToText(DecimalOf(value), decimals))

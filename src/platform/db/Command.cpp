@@ -28,3 +28,8 @@ Recordset Command::Execute()
     rs.Open(CommandText(), m_connection, m_params);
     return rs;
 }
+
+RowReader Command::Read()
+{
+    return RowReader(m_connection, CommandText(), m_params);
+}

@@ -7,6 +7,7 @@
 //     Recordset rs = cmd.Execute();
 #pragma once
 #include "platform/db/Recordset.h"
+#include "platform/db/RowReader.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -22,6 +23,8 @@ public:
     QVariant& Parameter(const QString& name) { return m_params[name]; }
     // The query's rows, held by a recordset.
     Recordset Execute();
+    // The query's rows read once, in order, as the engine gives them (RowReader).
+    RowReader Read();
     // The SQL the command runs.
     QString CommandText();
 

@@ -19,7 +19,12 @@ QDate ToDate(const QVariant& value)
         return value.toDate();
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime().date();
-    const QString text = value.toString().left(10);
+    return DateOfText(value.toString());
+}
+
+QDate DateOfText(const QString& stored)
+{
+    const QString text = stored.left(10);
     // The stored form, YYYY-MM-DD, read digit by digit: a list of bills reads thousands of dates,
     // which the format parser takes several times as long over.
     if (text.size() == 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {

@@ -19,6 +19,8 @@ QString DbDateTime(const QDateTime& dateTime);
 // A stored date (ISO text, or a date-time whose date part is taken) as a QDate; invalid for NULL
 // or text that is no date.
 QDate ToDate(const QVariant& value);
+// A stored date's text as a QDate (ToDate of a text); invalid for text that is no date.
+QDate DateOfText(const QString& text);
 // A stored date-time as a QDateTime; invalid for NULL or text that is no date-time.
 QDateTime ToDateTime(const QVariant& value);
 

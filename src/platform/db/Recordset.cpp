@@ -108,6 +108,46 @@ QVariant Field::Value() const
     return m_recordset->Value(m_index);
 }
 
+QString Field::toString() const
+{
+    QString text;
+    if (m_recordset->ReadStored(m_index, [&](const RowStore& store, int row, int column) {
+            return store.AsText(row, column, text);
+        }))
+        return text;
+    return PlainText(Value());
+}
+
+qlonglong Field::toLongLong() const
+{
+    qint64 integer = 0;
+    if (m_recordset->ReadStored(m_index, [&](const RowStore& store, int row, int column) {
+            return store.AsInteger(row, column, integer);
+        }))
+        return integer;
+    return Value().toLongLong();
+}
+
+double Field::toDouble() const
+{
+    double number = 0;
+    if (m_recordset->ReadStored(m_index, [&](const RowStore& store, int row, int column) {
+            return store.AsNumber(row, column, number);
+        }))
+        return number;
+    return Value().toDouble();
+}
+
+QDate Field::toDate() const
+{
+    QString text;
+    if (m_recordset->ReadStored(m_index, [&](const RowStore& store, int row, int column) {
+            return store.AsText(row, column, text);
+        }))
+        return DateOfText(text);
+    return ToDate(Value());
+}
+
 QString Field::Name() const
 {
     return m_recordset->FieldName(m_index);
@@ -437,6 +477,14 @@ QVariant Recordset::Value(int index) const
         return QVariant();
     RequireCurrentRow();
     return m_store.Value(StoredRow(), index);
+}
+
+template <typename Read> bool Recordset::ReadStored(int index, Read read) const
+{
+    if (m_mode != EditMode::None)
+        return false;
+    RequireCurrentRow();
+    return read(m_store, StoredRow(), index);
 }
 
 void Recordset::SetValue(int index, const QVariant& value)

@@ -35,11 +35,13 @@ public:
     Field& operator=(const Field& other) { return *this = other.Value(); }
 
     // As the screen shows it: a REAL field reads as plain digits ("100000", never "1e+05").
-    QString toString() const { return PlainText(Value()); }
+    // These read a stored value kept as the type asked straight from the row, and convert Value
+    // otherwise: the same value either way.
+    QString toString() const;
     int toInt() const { return Value().toInt(); }
-    qlonglong toLongLong() const { return Value().toLongLong(); }
-    double toDouble() const { return Value().toDouble(); }
-    QDate toDate() const { return ToDate(Value()); }
+    qlonglong toLongLong() const;
+    double toDouble() const;
+    QDate toDate() const;
     bool isNull() const { return Value().isNull(); }
 
 private:
@@ -109,6 +111,8 @@ private:
     // The names and origins of the statement's columns from `first` on.
     void TakeColumns(const Statement& stmt, int first);
     QVariant Value(int index) const;
+    // The current row's value as stored, when no edit holds the field, or null.
+    template <typename Read> bool ReadStored(int index, Read read) const;
     void SetValue(int index, const QVariant& value);
     int IndexOf(const QString& name) const;
     int FindIndex(const QString& name) const;

@@ -108,7 +108,7 @@ std::uint64_t DigitsNumber(const char* text, std::size_t length)
 }
 
 // The text of digits `number` was kept for.
-QVariant DigitsText(std::uint64_t number)
+QString DigitsString(std::uint64_t number)
 {
     char16_t digits[kMostDigits];
     char16_t* at = digits + kMostDigits;
@@ -116,7 +116,12 @@ QVariant DigitsText(std::uint64_t number)
         *--at = char16_t(u'0' + number % 10);
         number /= 10;
     } while (number != 0);
-    return QVariant(QString(reinterpret_cast<const QChar*>(at), digits + kMostDigits - at));
+    return QString(reinterpret_cast<const QChar*>(at), digits + kMostDigits - at);
+}
+
+QVariant DigitsText(std::uint64_t number)
+{
+    return QVariant(DigitsString(number));
 }
 
 // The code of the family starting at `one` (its one-byte code) for `bytes` bytes.
@@ -698,10 +703,8 @@ QVariant RowStore::Decode(std::uint8_t code, const std::uint8_t* at, int column)
     return QVariant();
 }
 
-QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const
+const QString& RowStore::SharedText(std::uint8_t code, const std::uint8_t* at, int column) const
 {
-    if (code < TextRef1 || code > TextRef4)
-        return Decode(code, at, column);
     const Texts& texts = m_texts[std::size_t(column)];
     const std::size_t entry = ReadUnsigned(at, kWidth[code]);
     if (texts.Read.size() <= entry)
@@ -709,20 +712,27 @@ QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int c
     QString& text = texts.Read[entry];
     if (text.isNull())
         text = TextOf(texts.Entries[entry]);
-    return QVariant(text);
+    return text;
 }
 
-QVariant RowStore::Value(int row, int column) const
+QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const
+{
+    if (code < TextRef1 || code > TextRef4)
+        return Decode(code, at, column);
+    return QVariant(SharedText(code, at, column));
+}
+
+const std::uint8_t* RowStore::Find(int row, int column, std::uint8_t& code) const
 {
     const std::uint8_t* values = nullptr;
     const std::size_t shape = ShapeAt(row, values);
     const std::uint8_t* codes = m_shapeCodes.data() + shape * std::size_t(m_columns);
-    const std::uint8_t code = codes[column];
+    code = codes[column];
     if (kWidth[code] == 0)
-        return Decode(code, nullptr, column);
+        return nullptr;
     const int fixed = m_shapeFixed[shape];
     if (column <= fixed)
-        return DecodeShared(code, Locate(shape, values, column), column);
+        return Locate(shape, values, column);
     // A reader takes several values of the row it is on: the places past the row's first text
     // are worked out once for the row.
     if (m_offsetsRow != row) {
@@ -733,7 +743,69 @@ QVariant RowStore::Value(int row, int column) const
         }
         m_offsetsRow = row;
     }
-    return DecodeShared(code, m_offsets[std::size_t(column)], column);
+    return m_offsets[std::size_t(column)];
+}
+
+QVariant RowStore::Value(int row, int column) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    return at ? DecodeShared(code, at, column) : Decode(code, nullptr, column);
+}
+
+namespace {
+
+// Whether `code` is of the family from `first` to `last` (a run of the codes).
+bool Among(std::uint8_t code, Code first, Code last)
+{
+    return code >= first && code <= last;
+}
+
+} // namespace
+
+bool RowStore::AsNumber(int row, int column, double& number) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    if (code == IntZero || code == RealZero)
+        number = 0;
+    else if (Among(code, Int1, Int8) || Among(code, RealInt1, RealInt4))
+        number = double(ReadInteger(at, kWidth[code]));
+    else if (Among(code, RealCent1, RealCent4))
+        number = double(ReadInteger(at, kWidth[code])) / 100; // as Decode divides
+    else if (code == Real8)
+        std::memcpy(&number, at, 8);
+    else
+        return false;
+    return true;
+}
+
+bool RowStore::AsInteger(int row, int column, qint64& integer) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    if (code == IntZero)
+        integer = 0;
+    else if (Among(code, Int1, Int8))
+        integer = ReadInteger(at, kWidth[code]);
+    else
+        return false;
+    return true;
+}
+
+bool RowStore::AsText(int row, int column, QString& text) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    if (code == Text)
+        text = TextOf(at);
+    else if (Among(code, TextRef1, TextRef4))
+        text = SharedText(code, at, column);
+    else if (Among(code, TextDigits1, TextDigits8))
+        text = DigitsString(ReadUnsigned(at, kWidth[code]));
+    else
+        return false;
+    return true;
 }
 
 QVariant RowStore::ValueAt(int row, int column) const

@@ -48,6 +48,14 @@ public:
     // without the place cache Value keeps: several threads may read a store no one changes at once.
     QVariant ValueAt(int row, int column) const;
     QVariantList RowValues(int row) const;
+    // The value of Value as a number, an integer or a text, read straight from the row where it
+    // is kept as one, without a QVariant made and converted: a reader of thousands of rows then
+    // pays little more per value than the engine's own read. False, and nothing read, where the
+    // value is kept as anything else (NULL, a blob; a real asked as an integer, a number as a
+    // text, a text as a number): the caller converts Value as before.
+    bool AsNumber(int row, int column, double& number) const;
+    bool AsInteger(int row, int column, qint64& integer) const;
+    bool AsText(int row, int column, QString& text) const;
 
     // The bytes held, for the memory a recordset reports.
     std::size_t Bytes() const;
@@ -89,6 +97,10 @@ private:
     QVariant Decode(std::uint8_t code, const std::uint8_t* at, int column) const;
     // Decode, a listed text given as the one text made of its entry.
     QVariant DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const;
+    // The one text made of the listed entry a value of a TextRef code refers to.
+    const QString& SharedText(std::uint8_t code, const std::uint8_t* at, int column) const;
+    // Where the value of `column` of row `row` starts, and its code; null for a value of no bytes.
+    const std::uint8_t* Find(int row, int column, std::uint8_t& code) const;
 
     // Rows are packed into chunks that never move. The first chunk is small, for the many short
     // recordsets of the forms; the others are 2 MiB blocks that the kernel can back with one huge

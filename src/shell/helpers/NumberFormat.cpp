@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -126,8 +128,54 @@ double DecimalToDouble(const DecimalNumber& number)
     return v;
 }
 
+namespace {
+
+// FormatNumber of a number of at most eleven digits with its decimals (an amount, a rate, a
+// quantity) that lies clearly off a half of its last place: there the double scaled to its last
+// place rounds to the same whole number as its shortest decimal text does, both lying within a
+// hundred-thousandth of that place of the number itself, and the digits are written straight
+// from that whole number. False, and nothing written, for any other number: a half or near one
+// (2.675 is kept as 2.67499999...) goes by its decimal text.
+bool QuickFormat(double value, int decimals, QString& text)
+{
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+    constexpr double kMostScaled = 1e11;
+    constexpr double kOffHalf = 1e-3;
+    if (decimals < 0 || decimals >= int(std::size(kScale)))
+        return false;
+    const double scaled = std::fabs(value) * kScale[decimals];
+    if (!(scaled < kMostScaled)) // and not a NaN
+        return false;
+    const double whole = std::floor(scaled);
+    const double rest = scaled - whole; // exact
+    if (std::fabs(rest - 0.5) < kOffHalf)
+        return false;
+    const auto units = std::uint64_t(whole) + (rest > 0.5 ? 1 : 0);
+    char16_t letters[24];
+    char16_t* const end = std::end(letters);
+    char16_t* at = end;
+    std::uint64_t rest10 = units;
+    for (int i = 0; i < decimals; ++i, rest10 /= 10)
+        *--at = char16_t(u'0' + rest10 % 10);
+    if (decimals > 0)
+        *--at = u'.';
+    do {
+        *--at = char16_t(u'0' + rest10 % 10);
+        rest10 /= 10;
+    } while (rest10 != 0);
+    if (value < 0 && units != 0)
+        *--at = u'-';
+    text = QString(reinterpret_cast<const QChar*>(at), qsizetype(end - at));
+    return true;
+}
+
+} // namespace
+
 QString FormatNumber(double value, int decimals)
 {
+    QString quick;
+    if (QuickFormat(value, decimals, quick))
+        return quick;
     // DecimalToText(DecimalOf(value), decimals) worked on the shortest text's own letters, without
     // the digit strings between: a grid of thousands of amounts formats each in a fraction.
     constexpr int kMostDecimals = 64;
