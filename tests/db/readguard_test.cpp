@@ -63,6 +63,7 @@ TEST_F(ReadGuardTest, EveryStatementKindThatChangesAFileIsRefused)
         QStringLiteral("ALTER TABLE tbl_Party ADD COLUMN X TEXT"),
         QStringLiteral("ALTER TABLE tbl_Party RENAME TO tbl_Gone"),
         QStringLiteral("CREATE VIEW qry_New AS SELECT 1"),
+        QStringLiteral("CREATE TEMP TABLE tbl_New (A INTEGER)"),
         // a trigger planted for the next Write login, even on a work table
         QStringLiteral(
             "CREATE TRIGGER trg_Plant AFTER INSERT ON tbl_TempGuardTest BEGIN DELETE FROM "
@@ -126,6 +127,11 @@ try {
     reader->Execute(QStringLiteral("CREATE TABLE tbl_TempScratch (A INTEGER)"));
     reader->Execute(QStringLiteral("CREATE INDEX ix_TempScratch ON tbl_TempScratch (A)"));
     reader->Execute(QStringLiteral("DROP TABLE tbl_TempScratch"));
+    // A work table of this connection alone.
+    reader->Execute(QStringLiteral("CREATE TEMP TABLE tbl_TempScratch (A INTEGER)"));
+    reader->Execute(QStringLiteral("CREATE INDEX temp.ix_TempScratch ON tbl_TempScratch (A)"));
+    reader->Execute(QStringLiteral("INSERT INTO temp.tbl_TempScratch VALUES (1)"));
+    reader->Execute(QStringLiteral("DELETE FROM temp.tbl_TempScratch"));
     EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT Name FROM tbl_TempGuardTest")).toString(),
               QStringLiteral("y"));
 } catch (const DbError& e) {

@@ -735,10 +735,12 @@ int Connection::Authorize(void* self, int action, const char* a, const char* b, 
         allowed = IsReadingPragma(a, b);
         break;
     case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_TABLE:
     case SQLITE_DROP_TABLE:
         allowed = IsWorkTable(a);
         break;
     case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TEMP_INDEX:
         allowed = IsWorkTable(b);
         // Making an index fills it, which the engine asks about as a REINDEX of it.
         connection->m_indexBeingMade = allowed ? QByteArray(a) : QByteArray();

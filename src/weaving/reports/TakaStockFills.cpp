@@ -41,11 +41,13 @@ QString TakaDateOrNull(const char* column)
            QStringLiteral(") then ") + c + QStringLiteral(" end");
 }
 
+// A line's columns, as the work table names them.
+const QString kTakaStockColumns = QStringLiteral(
+    "TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, Wt, "
+    "GreySaleRate, Amount, TakaPerMtrsWt, DespChlDate, DespChlNo, DespPartyCode, DespPartyName, "
+    "DespMtrs, DespWt, DespatchedMtrs");
 // The work table's columns, TempTableRowNo first.
-const QString kTakaStockTargets = QStringLiteral(
-    "TempTableRowNo, TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
-    "ComingFrom, Mtrs, Wt, GreySaleRate, Amount, TakaPerMtrsWt, DespChlDate, DespChlNo, "
-    "DespPartyCode, DespPartyName, DespMtrs, DespWt, DespatchedMtrs");
+const QString kTakaStockTargets = QStringLiteral("TempTableRowNo, ") + kTakaStockColumns;
 
 // The stock's rows of the period: the where clause, its values appended to params.
 QString TakaStockWhere(const QDate& from, const QDate& to, bool withDespatch, QVariantList& params)
@@ -116,6 +118,24 @@ int WriteTakaStock(Connection& connection, const QString& where, const QVariantL
 const char* const kTakaSources[] = {"tbl_LoomsProductionMan", "tbl_LoomsTakaOpBal",
                                     "tbl_LoomsTakaReturnTrn", "tbl_LoomsJbwkTakaRecdTrn"};
 
+// A slice's lines in the order the stock query gives them (rowid 1, 2, ...): a work table of the
+// connection that writes them alone, each slice's emptied once it is written. The columns take
+// no type, so a value stays as it is given; the index holds the lines in print order.
+const char* const kSliceLines = "tbl_TempTakaStockSliceLines";
+
+void MakeSliceLines(Connection& connection)
+{
+    const QString table = QString::fromLatin1(kSliceLines);
+    connection.Execute(
+        QStringLiteral("create temp table if not exists ") + table + QStringLiteral(" (") +
+        QString(kTakaStockColumns)
+            .replace(QStringLiteral("TakaNo,"), QStringLiteral("TakaNo collate nocase,")) +
+        QStringLiteral(")"));
+    connection.Execute(QStringLiteral("create index if not exists temp.") + table +
+                       QStringLiteral("_TakaNo on ") + table + QStringLiteral(" (TakaNo)"));
+    connection.Execute(QStringLiteral("delete from temp.") + table);
+}
+
 int g_firstSliceKeys = 1000;
 int g_sliceKeys = 10000;
 
@@ -154,6 +174,8 @@ TakaStockFiller::TakaStockFiller(Connection& connection, const QDate& from, cons
                       .Scalar(QStringLiteral("select exists (") +
                               beyondAscii.join(QStringLiteral(" union all ")) + QStringLiteral(")"))
                       .toBool();
+    if (m_byTakaNo)
+        MakeSliceLines(m_connection);
 }
 
 QVariant TakaStockFiller::NextBound(const QVariant& from, int keys)
@@ -216,24 +238,28 @@ bool TakaStockFiller::Step()
     return true;
 }
 
-// The slice's lines are numbered in the stock query's order (n), as the whole fill numbers its
-// lines, and written in print order: by number, equal numbers in that order.
+// The slice's lines are numbered in the stock query's order, as the whole fill numbers its
+// lines, and written in print order: by number, equal numbers in that order. They are set down
+// in that order first, where each takes its number as it comes and the index sorts them as they
+// are set down: cheaper than a window that keeps every line to count it and a sort of whole
+// lines after it.
 void TakaStockFiller::WriteSlice(const QString& range, const QVariantList& bounds)
 {
-    QVariantList values{m_written};
-    values << bounds << m_params;
+    const QString slice = QString::fromLatin1(kSliceLines);
+    QVariantList values = bounds;
+    values << m_params;
+    m_connection.Execute(
+        QStringLiteral("insert into temp.") + slice + QStringLiteral(" (") + kTakaStockColumns +
+            QStringLiteral(") ") +
+            TakaStockLines(QStringLiteral("(") + range + QStringLiteral(") and ") + m_where,
+                           m_withDespatch),
+        values);
     m_written += m_connection.Execute(
         QStringLiteral("insert into tbl_TempLoomsTakaStock (") + kTakaStockTargets +
-            QStringLiteral(") select ? + n, "
-                           "TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
-                           "ComingFrom, Mtrs, Wt, GreySaleRate, Amount, TakaPerMtrsWt, "
-                           "DespChlDate, DespChlNo, DespPartyCode, DespPartyName, DespMtrs, "
-                           "DespWt, DespatchedMtrs from (select row_number() over () as n, * "
-                           "from (") +
-            TakaStockLines(QStringLiteral("(") + range + QStringLiteral(") and ") + m_where,
-                           m_withDespatch) +
-            QStringLiteral(")) order by TakaNo collate nocase, n"),
-        values);
+            QStringLiteral(") select ? + rowid, ") + kTakaStockColumns +
+            QStringLiteral(" from temp.") + slice + QStringLiteral(" order by TakaNo, rowid"),
+        {m_written});
+    m_connection.Execute(QStringLiteral("delete from temp.") + slice);
 }
 
 void TakaStockFiller::Finish()
