@@ -114,6 +114,20 @@ const char* kBookCalculated = R"json({
               {"field": "Damt", "width": 26, "format": "#0.00", "total": true}]
 })json";
 
+// The book with its narration worked out from a field and another calculated field: the cells
+// wrapped ahead read those fields alone, and work out both.
+const char* kBookWorkedOut = R"json({
+  "source": "qry_Fixture",
+  "calculated": {"Sent": "'AGAINST BILL ' & {SerialNo} & ' SENT BY ROAD TO SURAT'",
+                 "Narration": "{AgentName} & ' ' & {@Sent}",
+                 "Unused": "{Damt} * 2"},
+  "pageHeader": [{"left": "{AccName}", "right": "Page {Page} of {Pages}"}],
+  "groups": [{"field": "AccName", "sums": ["Damt"], "sumCaption": "Total {AccName}"}],
+  "columns": [{"field": "SerialNo", "width": 16},
+              {"field": "Narration", "width": 40, "wrap": true},
+              {"field": "Damt", "width": 26, "format": "#0.00", "total": true}]
+})json";
+
 class ReportBackgroundCountDb : public ProgramFolderFixture,
                                 public ::testing::WithParamInterface<const char*>
 {
@@ -161,7 +175,8 @@ TEST_P(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePla
     EXPECT_TRUE(pages->Page(count).lines.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, ReportBackgroundCountDb, ::testing::Values(kBook, kBookCalculated));
+INSTANTIATE_TEST_SUITE_P(Books, ReportBackgroundCountDb,
+                         ::testing::Values(kBook, kBookCalculated, kBookWorkedOut));
 
 TEST(ReportBackgroundCount, AStoppedCountGoesOnWhenNeededAndADroppedReportStopsIt)
 {

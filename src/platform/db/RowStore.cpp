@@ -748,15 +748,21 @@ QVariant RowStore::ValueAt(int row, int column) const
 
 QVariantList RowStore::RowValues(int row) const
 {
+    QVariantList out;
+    RowValues(row, &out, 0);
+    return out;
+}
+
+void RowStore::RowValues(int row, QVariantList* out, qsizetype more) const
+{
     const std::uint8_t* at = nullptr;
     const std::uint8_t* codes = m_shapeCodes.data() + ShapeAt(row, at) * std::size_t(m_columns);
-    QVariantList out;
-    out.reserve(m_columns);
+    out->clear();
+    out->reserve(m_columns + more);
     for (int c = 0; c < m_columns; ++c) {
-        out.append(Decode(codes[c], at, c));
+        out->append(Decode(codes[c], at, c));
         at += Skip(codes[c], at);
     }
-    return out;
 }
 
 std::size_t RowStore::Bytes() const

@@ -48,6 +48,8 @@ public:
     // without the place cache Value keeps: several threads may read a store no one changes at once.
     QVariant ValueAt(int row, int column) const;
     QVariantList RowValues(int row) const;
+    // The same into `out`, whose room is kept, with room for `more` values after the row's.
+    void RowValues(int row, QVariantList* out, qsizetype more) const;
 
     // The bytes held, for the memory a recordset reports.
     std::size_t Bytes() const;

@@ -23,6 +23,9 @@ struct RecordTable
     int RowCount() const;
     // Row `row` as values, one per field.
     QVariantList Row(int row) const;
+    // The same into `out`, whose room is kept for the next row, with room for `more` values after
+    // the row's.
+    void ReadRow(int row, QVariantList* out, qsizetype more) const;
     // One value; a null for a column the row lacks.
     QVariant Value(int row, int column) const;
 
