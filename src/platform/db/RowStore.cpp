@@ -712,6 +712,22 @@ QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int c
     return QVariant(text);
 }
 
+QVariant RowStore::DecodeFor(std::uint8_t code, const std::uint8_t* at, int column,
+                             RowTexts& texts) const
+{
+    if (code < TextRef1 || code > TextRef4)
+        return Decode(code, at, column);
+    const std::vector<const std::uint8_t*>& entries = m_texts[std::size_t(column)].Entries;
+    std::vector<QString>& read = texts.m_columns[std::size_t(column)];
+    const std::size_t entry = ReadUnsigned(at, kWidth[code]);
+    if (read.size() <= entry)
+        read.resize(entries.size());
+    QString& text = read[entry];
+    if (text.isNull())
+        text = TextOf(entries[entry]);
+    return QVariant(text);
+}
+
 QVariant RowStore::Value(int row, int column) const
 {
     const std::uint8_t* values = nullptr;
@@ -753,14 +769,16 @@ QVariantList RowStore::RowValues(int row) const
     return out;
 }
 
-void RowStore::RowValues(int row, QVariantList* out, qsizetype more) const
+void RowStore::RowValues(int row, QVariantList* out, qsizetype more, RowTexts* texts) const
 {
     const std::uint8_t* at = nullptr;
     const std::uint8_t* codes = m_shapeCodes.data() + ShapeAt(row, at) * std::size_t(m_columns);
     out->clear();
     out->reserve(m_columns + more);
+    if (texts && texts->m_columns.size() < std::size_t(m_columns))
+        texts->m_columns.resize(std::size_t(m_columns));
     for (int c = 0; c < m_columns; ++c) {
-        out->append(Decode(codes[c], at, c));
+        out->append(texts ? DecodeFor(codes[c], at, c, *texts) : Decode(codes[c], at, c));
         at += Skip(codes[c], at);
     }
 }

@@ -22,6 +22,17 @@
 
 class Statement;
 
+// The listed texts of a store as one reader of its rows has read them, each made once for that
+// reader: a reader on each thread keeps its own, so that a text read down a column is neither
+// made again for every row nor counted by several threads at once. It serves the rows of one
+// fill: a store emptied and filled again (Reset) is read with new ones.
+class RowTexts
+{
+private:
+    friend class RowStore;
+    std::vector<std::vector<QString>> m_columns;
+};
+
 class RowStore
 {
 public:
@@ -48,8 +59,9 @@ public:
     // without the place cache Value keeps: several threads may read a store no one changes at once.
     QVariant ValueAt(int row, int column) const;
     QVariantList RowValues(int row) const;
-    // The same into `out`, whose room is kept, with room for `more` values after the row's.
-    void RowValues(int row, QVariantList* out, qsizetype more) const;
+    // The same into `out`, whose room is kept, with room for `more` values after the row's; the
+    // listed texts as `texts` keeps them, when given.
+    void RowValues(int row, QVariantList* out, qsizetype more, RowTexts* texts = nullptr) const;
 
     // The bytes held, for the memory a recordset reports.
     std::size_t Bytes() const;
@@ -91,6 +103,9 @@ private:
     QVariant Decode(std::uint8_t code, const std::uint8_t* at, int column) const;
     // Decode, a listed text given as the one text made of its entry.
     QVariant DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const;
+    // Decode, a listed text given as the reader's own text of its entry.
+    QVariant DecodeFor(std::uint8_t code, const std::uint8_t* at, int column,
+                       RowTexts& texts) const;
 
     // Rows are packed into chunks that never move. The first chunk is small, for the many short
     // recordsets of the forms; the others are 2 MiB blocks that the kernel can back with one huge

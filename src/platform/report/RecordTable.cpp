@@ -14,10 +14,10 @@ QVariantList RecordTable::Row(int row) const
     return packed->RowValues(row);
 }
 
-void RecordTable::ReadRow(int row, QVariantList* out, qsizetype more) const
+void RecordTable::ReadRow(int row, QVariantList* out, qsizetype more, RowTexts* texts) const
 {
     if (packed)
-        packed->RowValues(row, out, more);
+        packed->RowValues(row, out, more, texts);
     else
         *out = rows[std::size_t(row)];
 }

@@ -153,7 +153,7 @@ void Builder::Step(int position)
     m_position = position;
     // Read into the room of the record before the last, which no one holds any more.
     QVariantList record = std::exchange(m_spareRow, {});
-    m_records.ReadRow(index, &record);
+    m_records.ReadRow(index, &record, &m_rowTexts);
     const bool hasPrevious = m_state.previous >= 0;
     int changed = levels; // first level whose value changed
     if (!hasPrevious) {

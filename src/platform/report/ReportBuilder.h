@@ -4,6 +4,7 @@
 // breaks the pages, ReportBuilderGroups.cpp opens and closes the groups and prints the sums,
 // ReportBuilderDraw.cpp makes the lines, captions, form items and chart a page draws.
 #pragma once
+#include "platform/db/RowStore.h"
 #include "platform/report/ReportCompiled.h"
 #include "platform/report/ReportFormat.h"
 #include "platform/report/ReportSort.h"
@@ -299,6 +300,7 @@ private:
     RunState m_state;
     QVariantList m_previousRow;            // the record m_state.previous
     QVariantList m_spareRow;               // the record before it: room for the next
+    RowTexts m_rowTexts;                   // the texts of the records as this builder read them
     std::vector<QVariantList> m_firstRows; // per group level: its first record
     std::vector<double> m_numbers;         // a detail line's values as numbers
     const bool m_counting;

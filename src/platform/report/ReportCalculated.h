@@ -73,10 +73,11 @@ public:
             m_calculated->Append(r);
         return r;
     }
-    // The same into `out`, whose room is kept for the next row.
-    void ReadRow(int row, QVariantList* out) const
+    // The same into `out`, whose room is kept for the next row; texts read as the reader's
+    // `texts` keeps them.
+    void ReadRow(int row, QVariantList* out, RowTexts* texts) const
     {
-        m_table.ReadRow(row, out, m_calculated ? m_calculated->Count() : 0);
+        m_table.ReadRow(row, out, m_calculated ? m_calculated->Count() : 0, texts);
         if (m_calculated)
             m_calculated->Append(*out);
     }
