@@ -23,6 +23,20 @@
 
 namespace {
 
+// While a test runs, the count's wrapped cells are wrapped ahead on other threads from the first
+// records on, as a long report's are.
+class WrappedAhead
+{
+public:
+    WrappedAhead() : m_was(SetWrapAheadRecordsForTests(0)) {}
+    ~WrappedAhead() { SetWrapAheadRecordsForTests(m_was); }
+    WrappedAhead(const WrappedAhead&) = delete;
+    WrappedAhead& operator=(const WrappedAhead&) = delete;
+
+private:
+    int m_was;
+};
+
 // A ledger book: parties of 300 lines each, a narration that wraps, page sums and "page N of M".
 const char* kBook = R"json({
   "source": "qry_Fixture",
@@ -135,6 +149,7 @@ class ReportBackgroundCountDb : public ProgramFolderFixture,
 
 TEST_P(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePlainRun)
 {
+    const WrappedAhead ahead;
     // The book's rows in a data file, read packed as a report reads them.
     const QString file = MakeCompanyFile("Co1");
     {
@@ -180,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Books, ReportBackgroundCountDb,
 
 TEST(ReportBackgroundCount, AStoppedCountGoesOnWhenNeededAndADroppedReportStopsIt)
 {
+    const WrappedAhead ahead;
     const Book& book = TheBook();
     const int count = int(book.all.pages.size());
     const auto pages = book.Pages();
@@ -218,6 +234,7 @@ template <typename Done> bool WaitUntil(Done done)
 
 TEST(ReportBackgroundCount, PreviewShowsThePageAtOnceAndFillsInThePageCount)
 {
+    const WrappedAhead ahead;
     const Book& book = TheBook();
     const int count = int(book.all.pages.size());
     const auto pages = book.Pages();
