@@ -76,6 +76,17 @@ protected:
             for (int col = 0; col <= last; ++col)
                 ASSERT_TRUE(Same(store.Value(r, col), row[col])) << "row " << r << " col " << col;
         }
+        // As a report reads them: into one list, the texts made once for the reader, from the
+        // last row back so that each text is read again once made.
+        RowTexts texts;
+        QVariantList into;
+        for (int r = store.Rows() - 1; r >= 0; --r) {
+            const QVariantList& row = want[std::size_t(r)];
+            store.RowValues(r, &into, 1, &texts);
+            ASSERT_EQ(into.size(), row.size()) << "row " << r;
+            for (int col = 0; col < int(row.size()); ++col)
+                ASSERT_TRUE(Same(into[col], row[col])) << "row " << r << " col " << col;
+        }
     }
 
     // Puts the row of `sql` in place of row `row` and of `want`'s.
@@ -213,6 +224,32 @@ TEST_F(RowStoreTest, TextsRepeatedOrNotReadBackPastEveryChangeOfHowTheyAreKept)
     const QVariantList last = store.RowValues(count - 1);
     EXPECT_EQ(last[0].toString().trimmed(), QStringLiteral("T70000"));
     EXPECT_EQ(last[1], QVariant(QStringLiteral("INV140000")));
+}
+
+// A reader of the rows keeps the texts it read: rows added after it began, with texts the column
+// had not listed yet, read back as they were given.
+TEST_F(RowStoreTest, AReadersTextsFollowTheRowsAddedAfterItBegan)
+{
+    RowStore store;
+    std::vector<QVariantList> want =
+        Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                                   "n WHERE i < 40) SELECT 'PARTY ' || (i % 4), 'CITY ' || (i % "
+                                   "3), i FROM n"));
+    RowTexts texts;
+    QVariantList into;
+    for (int r = 0; r < store.Rows(); ++r)
+        store.RowValues(r, &into, 0, &texts);
+    Statement more = cn->Prepare(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 41 UNION ALL SELECT i + 1 FROM n WHERE i < 80) SELECT "
+        "'PARTY ' || (i % 9), 'CITY ' || (i % 3), i FROM n"));
+    while (more.Step()) {
+        want.push_back({more.Value(0), more.Value(1), more.Value(2)});
+        store.Append(more, 0);
+    }
+    for (int r = 0; r < store.Rows(); ++r) {
+        store.RowValues(r, &into, 0, &texts);
+        ASSERT_EQ(into, want[std::size_t(r)]) << "row " << r;
+    }
 }
 
 TEST_F(RowStoreTest, RepeatedTextsAreHeldInLessThanHalfTheirBytes)

@@ -23,6 +23,20 @@
 
 namespace {
 
+// While a test runs, the count's wrapped cells are wrapped ahead on other threads from the first
+// records on, as a long report's are.
+class WrappedAhead
+{
+public:
+    WrappedAhead() : m_was(SetWrapAheadRecordsForTests(0)) {}
+    ~WrappedAhead() { SetWrapAheadRecordsForTests(m_was); }
+    WrappedAhead(const WrappedAhead&) = delete;
+    WrappedAhead& operator=(const WrappedAhead&) = delete;
+
+private:
+    int m_was;
+};
+
 // A ledger book: parties of 300 lines each, a narration that wraps, page sums and "page N of M".
 const char* kBook = R"json({
   "source": "qry_Fixture",
@@ -114,6 +128,20 @@ const char* kBookCalculated = R"json({
               {"field": "Damt", "width": 26, "format": "#0.00", "total": true}]
 })json";
 
+// The book with its narration worked out from a field and another calculated field: the cells
+// wrapped ahead read those fields alone, and work out both.
+const char* kBookWorkedOut = R"json({
+  "source": "qry_Fixture",
+  "calculated": {"Sent": "'AGAINST BILL ' & {SerialNo} & ' SENT BY ROAD TO SURAT'",
+                 "Narration": "{AgentName} & ' ' & {@Sent}",
+                 "Unused": "{Damt} * 2"},
+  "pageHeader": [{"left": "{AccName}", "right": "Page {Page} of {Pages}"}],
+  "groups": [{"field": "AccName", "sums": ["Damt"], "sumCaption": "Total {AccName}"}],
+  "columns": [{"field": "SerialNo", "width": 16},
+              {"field": "Narration", "width": 40, "wrap": true},
+              {"field": "Damt", "width": 26, "format": "#0.00", "total": true}]
+})json";
+
 class ReportBackgroundCountDb : public ProgramFolderFixture,
                                 public ::testing::WithParamInterface<const char*>
 {
@@ -121,6 +149,7 @@ class ReportBackgroundCountDb : public ProgramFolderFixture,
 
 TEST_P(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePlainRun)
 {
+    const WrappedAhead ahead;
     // The book's rows in a data file, read packed as a report reads them.
     const QString file = MakeCompanyFile("Co1");
     {
@@ -161,10 +190,12 @@ TEST_P(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePla
     EXPECT_TRUE(pages->Page(count).lines.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, ReportBackgroundCountDb, ::testing::Values(kBook, kBookCalculated));
+INSTANTIATE_TEST_SUITE_P(Books, ReportBackgroundCountDb,
+                         ::testing::Values(kBook, kBookCalculated, kBookWorkedOut));
 
 TEST(ReportBackgroundCount, AStoppedCountGoesOnWhenNeededAndADroppedReportStopsIt)
 {
+    const WrappedAhead ahead;
     const Book& book = TheBook();
     const int count = int(book.all.pages.size());
     const auto pages = book.Pages();
@@ -203,6 +234,7 @@ template <typename Done> bool WaitUntil(Done done)
 
 TEST(ReportBackgroundCount, PreviewShowsThePageAtOnceAndFillsInThePageCount)
 {
+    const WrappedAhead ahead;
     const Book& book = TheBook();
     const int count = int(book.all.pages.size());
     const auto pages = book.Pages();

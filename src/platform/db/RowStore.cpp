@@ -722,6 +722,22 @@ QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int c
     return QVariant(SharedText(code, at, column));
 }
 
+QVariant RowStore::DecodeFor(std::uint8_t code, const std::uint8_t* at, int column,
+                             RowTexts& texts) const
+{
+    if (code < TextRef1 || code > TextRef4)
+        return Decode(code, at, column);
+    const std::vector<const std::uint8_t*>& entries = m_texts[std::size_t(column)].Entries;
+    std::vector<QString>& read = texts.m_columns[std::size_t(column)];
+    const std::size_t entry = ReadUnsigned(at, kWidth[code]);
+    if (read.size() <= entry)
+        read.resize(entries.size());
+    QString& text = read[entry];
+    if (text.isNull())
+        text = TextOf(entries[entry]);
+    return QVariant(text);
+}
+
 const std::uint8_t* RowStore::Find(int row, int column, std::uint8_t& code) const
 {
     const std::uint8_t* values = nullptr;
@@ -820,15 +836,23 @@ QVariant RowStore::ValueAt(int row, int column) const
 
 QVariantList RowStore::RowValues(int row) const
 {
+    QVariantList out;
+    RowValues(row, &out, 0);
+    return out;
+}
+
+void RowStore::RowValues(int row, QVariantList* out, qsizetype more, RowTexts* texts) const
+{
     const std::uint8_t* at = nullptr;
     const std::uint8_t* codes = m_shapeCodes.data() + ShapeAt(row, at) * std::size_t(m_columns);
-    QVariantList out;
-    out.reserve(m_columns);
+    out->clear();
+    out->reserve(m_columns + more);
+    if (texts && texts->m_columns.size() < std::size_t(m_columns))
+        texts->m_columns.resize(std::size_t(m_columns));
     for (int c = 0; c < m_columns; ++c) {
-        out.append(Decode(codes[c], at, c));
+        out->append(texts ? DecodeFor(codes[c], at, c, *texts) : Decode(codes[c], at, c));
         at += Skip(codes[c], at);
     }
-    return out;
 }
 
 std::size_t RowStore::Bytes() const

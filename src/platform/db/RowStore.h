@@ -22,6 +22,17 @@
 
 class Statement;
 
+// The listed texts of a store as one reader of its rows has read them, each made once for that
+// reader: a reader on each thread keeps its own, so that a text read down a column is neither
+// made again for every row nor counted by several threads at once. It serves the rows of one
+// fill: a store emptied and filled again (Reset) is read with new ones.
+class RowTexts
+{
+private:
+    friend class RowStore;
+    std::vector<std::vector<QString>> m_columns;
+};
+
 class RowStore
 {
 public:
@@ -56,6 +67,9 @@ public:
     bool AsNumber(int row, int column, double& number) const;
     bool AsInteger(int row, int column, qint64& integer) const;
     bool AsText(int row, int column, QString& text) const;
+    // The same into `out`, whose room is kept, with room for `more` values after the row's; the
+    // listed texts as `texts` keeps them, when given.
+    void RowValues(int row, QVariantList* out, qsizetype more, RowTexts* texts = nullptr) const;
 
     // The bytes held, for the memory a recordset reports.
     std::size_t Bytes() const;
@@ -101,6 +115,9 @@ private:
     const QString& SharedText(std::uint8_t code, const std::uint8_t* at, int column) const;
     // Where the value of `column` of row `row` starts, and its code; null for a value of no bytes.
     const std::uint8_t* Find(int row, int column, std::uint8_t& code) const;
+    // Decode, a listed text given as the reader's own text of its entry.
+    QVariant DecodeFor(std::uint8_t code, const std::uint8_t* at, int column,
+                       RowTexts& texts) const;
 
     // Rows are packed into chunks that never move. The first chunk is small, for the many short
     // recordsets of the forms; the others are 2 MiB blocks that the kernel can back with one huge

@@ -14,6 +14,14 @@ QVariantList RecordTable::Row(int row) const
     return packed->RowValues(row);
 }
 
+void RecordTable::ReadRow(int row, QVariantList* out, qsizetype more, RowTexts* texts) const
+{
+    if (packed)
+        packed->RowValues(row, out, more, texts);
+    else
+        *out = rows[std::size_t(row)];
+}
+
 QVariant RecordTable::Value(int row, int column) const
 {
     if (packed)

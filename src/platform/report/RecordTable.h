@@ -12,6 +12,7 @@
 #include <vector>
 
 class RowStore;
+class RowTexts;
 
 struct RecordTable
 {
@@ -23,6 +24,9 @@ struct RecordTable
     int RowCount() const;
     // Row `row` as values, one per field.
     QVariantList Row(int row) const;
+    // The same into `out`, whose room is kept for the next row, with room for `more` values after
+    // the row's; packed texts read as the reader's `texts` keeps them, when given.
+    void ReadRow(int row, QVariantList* out, qsizetype more, RowTexts* texts = nullptr) const;
     // One value; a null for a column the row lacks.
     QVariant Value(int row, int column) const;
 

@@ -3,6 +3,7 @@
 #include "platform/report/FieldValue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ReportRun {
 
@@ -13,12 +14,16 @@ Builder::Builder(Pass pass, const CompiledReport& compiled, const ReportRecords&
 {
     for (const ReportColumn& col : m_def.columns)
         m_cellFormats.emplace_back(col.format);
-    m_wrapNeedsFieldsAlone = !m_c.suppressDetail;
+    bool fieldsAlone = !m_c.suppressDetail;
+    std::vector<int> wrapped;
     for (std::size_t i = 0; i < m_def.columns.size(); ++i) {
-        if (m_def.columns[i].wrap &&
-            (m_c.columnSuppress[i] || m_records.IsCalculated(m_c.columnField[i])))
-            m_wrapNeedsFieldsAlone = false;
+        if (!m_def.columns[i].wrap)
+            continue;
+        fieldsAlone = fieldsAlone && !m_c.columnSuppress[i];
+        wrapped.push_back(m_c.columnField[i]);
     }
+    if (fieldsAlone)
+        m_wrapReads = m_records.Reads(wrapped);
     if (m_c.stacked)
         m_cellLines.assign(m_def.columns.size(), 0);
     m_state.groups.resize(m_c.groups.size());
@@ -86,7 +91,8 @@ bool Builder::CanWrapAhead() const
 int Builder::WrappedLines(int index, TextWrapper& wrapper) const
 {
     // A record of many fields is not read whole for the one or two that wrap.
-    const QVariantList record = m_wrapNeedsFieldsAlone ? QVariantList() : m_records.Row(index);
+    const QVariantList record =
+        m_wrapReads ? m_records.Read(index, *m_wrapReads) : m_records.Row(index);
     if (Holds(m_c.suppressDetail, &record))
         return 1;
     int lines = 1;
@@ -94,11 +100,7 @@ int Builder::WrappedLines(int index, TextWrapper& wrapper) const
         const ReportColumn& col = m_def.columns[i];
         if (!col.wrap)
             continue;
-        const int field = m_c.columnField[i];
-        const QString text =
-            m_wrapNeedsFieldsAlone
-                ? CellText(i, field >= 0 ? m_records.Value(index, field) : QVariant(), record)
-                : CellText(i, FieldAt(record, field), record);
+        const QString text = CellText(i, FieldAt(record, m_c.columnField[i]), record);
         if (!text.isEmpty())
             lines = std::max(lines, int(wrapper.Wrap(text, col.width - 2 * kCellPadding).size()));
     }
@@ -149,7 +151,9 @@ void Builder::Step(int position)
     const int levels = int(m_c.groups.size());
     const int index = m_order[std::size_t(position)];
     m_position = position;
-    QVariantList record = m_records.Row(index);
+    // Read into the room of the record before the last, which no one holds any more.
+    QVariantList record = std::exchange(m_spareRow, {});
+    m_records.ReadRow(index, &record, &m_rowTexts);
     const bool hasPrevious = m_state.previous >= 0;
     int changed = levels; // first level whose value changed
     if (!hasPrevious) {
@@ -184,7 +188,7 @@ void Builder::Step(int position)
         ResetRunning(record, levels > 0, changed);
     Detail(index, record);
     m_state.previous = index;
-    m_previousRow = std::move(record);
+    m_spareRow = std::exchange(m_previousRow, std::move(record));
 }
 
 void Builder::Closing()

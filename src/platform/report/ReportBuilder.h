@@ -4,6 +4,7 @@
 // breaks the pages, ReportBuilderGroups.cpp opens and closes the groups and prints the sums,
 // ReportBuilderDraw.cpp makes the lines, captions, form items and chart a page draws.
 #pragma once
+#include "platform/db/RowStore.h"
 #include "platform/report/ReportCompiled.h"
 #include "platform/report/ReportFormat.h"
 #include "platform/report/ReportSort.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ReportRun {
@@ -283,9 +285,10 @@ private:
     const CompiledReport& m_c;
     const ReportRecords& m_records;
     const RecordOrder& m_order;
-    // The wrapped cells' texts need their own fields alone: no condition reads the record, and
-    // no wrapped column shows a calculated field. Else the whole record is read for them.
-    bool m_wrapNeedsFieldsAlone = false;
+    // The fields the wrapped cells' texts are made from (a calculated one with the fields it is
+    // worked out from), when no condition reads the record for them; else the whole record is
+    // read for them.
+    std::optional<FieldsRead> m_wrapReads;
     std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
     std::vector<int> m_cellLines;                 // a detail line's lines per stacked cell
     std::unique_ptr<TextWrapper> m_wrapper;       // made on the thread that lays out
@@ -296,6 +299,8 @@ private:
     // The layout as it runs.
     RunState m_state;
     QVariantList m_previousRow;            // the record m_state.previous
+    QVariantList m_spareRow;               // the record before it: room for the next
+    RowTexts m_rowTexts;                   // the texts of the records as this builder read them
     std::vector<QVariantList> m_firstRows; // per group level: its first record
     std::vector<double> m_numbers;         // a detail line's values as numbers
     const bool m_counting;

@@ -12,7 +12,8 @@ public:
     CalculatedParser(const ReportDefinition& def, const ReportFormulaValues& formulas,
                      const RecordTable& records)
         : m_def(def), m_formulas(formulas), m_records(records), m_lookup(def, records),
-          m_state(def.calculated.size(), 0), m_expressions(def.calculated.size())
+          m_state(def.calculated.size(), 0), m_expressions(def.calculated.size()),
+          m_reads(def.calculated.size())
     {
     }
 
@@ -23,6 +24,8 @@ public:
     }
 
     const std::vector<int>& Order() const { return m_order; }
+    // Per field, the columns its formula reads (the source's and other calculated fields').
+    std::vector<std::vector<int>> TakeReads() { return std::move(m_reads); }
     std::vector<std::unique_ptr<ReportExpression>> TakeExpressions()
     {
         return std::move(m_expressions);
@@ -53,12 +56,15 @@ private:
         ReportExpression::Resolvers resolvers;
         resolvers.fields = [&](const QString& table, const QString& name) {
             const int column = m_lookup.Resolve(table, name);
-            if (column >= 0)
+            if (column >= 0) {
+                m_reads[k].push_back(column);
                 return column;
+            }
             const int other = Index(name);
             if (other < 0)
                 return -1;
             Parse(other);
+            m_reads[k].push_back(source + other);
             return source + other;
         };
         resolvers.formulas = [&](const QString& name) { return m_formulas.Value(name); };
@@ -67,6 +73,7 @@ private:
             if (other < 0)
                 return -1;
             Parse(other);
+            m_reads[k].push_back(source + other);
             return source + other;
         };
         m_expressions[k] = std::make_unique<ReportExpression>(
@@ -83,6 +90,7 @@ private:
     std::vector<int> m_state; // 0 not read, 1 being read, 2 read
     std::vector<std::unique_ptr<ReportExpression>> m_expressions;
     std::vector<int> m_order;
+    std::vector<std::vector<int>> m_reads;
 };
 
 } // namespace
@@ -104,6 +112,7 @@ CalculatedFields::CalculatedFields(const ReportDefinition& definition,
     parser.ParseAll();
     m_expressions = parser.TakeExpressions();
     m_order = parser.Order();
+    m_reads = parser.TakeReads();
 }
 
 CalculatedFields::~CalculatedFields() = default;
@@ -119,6 +128,50 @@ void CalculatedFields::Append(QVariantList& row) const
     for (int k = 0; k < m_count; ++k)
         row.append(QVariant());
     for (int k : m_order)
+        row[m_sourceColumns + k] = m_expressions[std::size_t(k)]->Value(row);
+}
+
+FieldsRead CalculatedFields::Reads(const std::vector<int>& columns) const
+{
+    std::vector<bool> source(std::size_t(m_sourceColumns), false);
+    std::vector<bool> wanted(std::size_t(m_count), false);
+    std::vector<int> open;
+    const auto want = [&](int column) {
+        if (column < 0)
+            return;
+        if (column < m_sourceColumns) {
+            source[std::size_t(column)] = true;
+        } else if (column < m_sourceColumns + m_count &&
+                   !wanted[std::size_t(column - m_sourceColumns)]) {
+            wanted[std::size_t(column - m_sourceColumns)] = true;
+            open.push_back(column - m_sourceColumns);
+        }
+    };
+    for (const int column : columns)
+        want(column);
+    while (!open.empty()) {
+        const int k = open.back();
+        open.pop_back();
+        for (const int column : m_reads[std::size_t(k)])
+            want(column);
+    }
+    FieldsRead out;
+    for (int c = 0; c < m_sourceColumns; ++c) {
+        if (source[std::size_t(c)])
+            out.source.push_back(c);
+    }
+    for (const int k : m_order) {
+        if (wanted[std::size_t(k)])
+            out.calculated.push_back(k);
+    }
+    return out;
+}
+
+void CalculatedFields::AppendSome(QVariantList& row, const std::vector<int>& fields) const
+{
+    while (row.size() < m_sourceColumns + m_count)
+        row.append(QVariant());
+    for (const int k : fields)
         row[m_sourceColumns + k] = m_expressions[std::size_t(k)]->Value(row);
 }
 

@@ -10,6 +10,14 @@
 
 class ReportExpression;
 
+// The fields a reader of a few columns of each record needs read: the source's columns, and the
+// calculated fields in the order they are worked out (each after those it uses).
+struct FieldsRead
+{
+    std::vector<int> source;
+    std::vector<int> calculated;
+};
+
 // The calculated fields of one report, read once and evaluated on each record as it is read.
 class CalculatedFields
 {
@@ -25,13 +33,21 @@ public:
     const QStringList& Names() const { return m_names; }
     // Pads a source row to the source's columns and appends one value per calculated field.
     void Append(QVariantList& row) const;
+    // What reading `columns` (the source's, or calculated ones after them) takes: the columns the
+    // calculated ones read, those they read in turn, and so on.
+    FieldsRead Reads(const std::vector<int>& columns) const;
+    // Pads a row holding the source's columns to every column, calculated ones as null, and works
+    // out the calculated fields `fields` (in the order Reads gives them).
+    void AppendSome(QVariantList& row, const std::vector<int>& fields) const;
+    int Count() const { return m_count; }
 
 private:
     int m_sourceColumns = 0;
     int m_count = 0;
     QStringList m_names;
     std::vector<std::unique_ptr<ReportExpression>> m_expressions; // by field
-    std::vector<int> m_order; // fields in an order that reads each after those it uses
+    std::vector<int> m_order;              // fields in an order that reads each after those it uses
+    std::vector<std::vector<int>> m_reads; // per field, the columns its formula reads
 };
 
 // The records as the engine reads them: the source's rows, each with its calculated fields after
@@ -55,6 +71,36 @@ public:
         QVariantList r = m_table.Row(row);
         if (m_calculated)
             m_calculated->Append(r);
+        return r;
+    }
+    // The same into `out`, whose room is kept for the next row; texts read as the reader's
+    // `texts` keeps them.
+    void ReadRow(int row, QVariantList* out, RowTexts* texts) const
+    {
+        m_table.ReadRow(row, out, m_calculated ? m_calculated->Count() : 0, texts);
+        if (m_calculated)
+            m_calculated->Append(*out);
+    }
+    // What reading `columns` of each record takes (see Read).
+    FieldsRead Reads(const std::vector<int>& columns) const
+    {
+        if (m_calculated)
+            return m_calculated->Reads(columns);
+        FieldsRead out;
+        for (const int c : columns) {
+            if (c >= 0 && c < m_sourceColumns)
+                out.source.push_back(c);
+        }
+        return out;
+    }
+    // Row `row` with only the fields `fields` read, as Row gives them; the others null.
+    QVariantList Read(int row, const FieldsRead& fields) const
+    {
+        QVariantList r(m_names.fields.size());
+        for (const int c : fields.source)
+            r[c] = m_table.Value(row, c);
+        if (m_calculated)
+            m_calculated->AppendSome(r, fields.calculated);
         return r;
     }
     QVariant Value(int row, int column) const

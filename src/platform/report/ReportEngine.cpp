@@ -37,6 +37,12 @@ private:
 
 constexpr int kCountSlice = 256; // records counted between looks at the stop flag
 
+// The records ahead of the count past which its wrapped cells are wrapped ahead on other threads.
+// Alone, the count reads and wraps some 300,000 records a second: a shorter report is counted
+// while its first page is read, and the threads wrapping ahead would only add the work of reading
+// each record again for its wrapped cells (a fifth more on a ledger).
+std::atomic<int> g_wrapAheadRecords{250000};
+
 // The pages of one run: the definition, formulas and records it was laid out from, the order of
 // the selected records, the count of its pages (in the background, or at once) and the builder
 // that lays out a page when it is asked for.
@@ -322,8 +328,9 @@ private:
     void WrapAheadFrom(int position)
     {
         const int helpers = std::min(3, int(std::thread::hardware_concurrency()) / 2 - 1);
+        const int ahead = std::max(4 * WrapAhead::kChunk, g_wrapAheadRecords.load());
         if (helpers <= 0 || !m_counter->CanWrapAhead() ||
-            m_order.size() <= std::size_t(position + 4 * WrapAhead::kChunk))
+            m_order.size() <= std::size_t(position) + std::size_t(ahead))
             return;
         m_ahead = std::make_unique<WrapAhead>(int(m_order.size()));
         m_ahead->next = position / WrapAhead::kChunk + 1;
@@ -567,6 +574,11 @@ PageReportAsWritten(const ReportDefinition& definition, const ReportFormulaValue
     return std::make_shared<const ReportPages>(std::make_unique<ReportRun::EnginePages>(
         definition, formulas, nullptr, std::move(records), selectionFormula, sortFields, printDate,
         ReportRun::EnginePages::Counting::InBackground, std::move(feed)));
+}
+
+int SetWrapAheadRecordsForTests(int records)
+{
+    return ReportRun::g_wrapAheadRecords.exchange(records);
 }
 
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,

@@ -38,6 +38,11 @@ PageReportAsWritten(const ReportDefinition& definition, const ReportFormulaValue
                     RecordTable records, ReportRowFeed feed, const QString& selectionFormula,
                     const QStringList& sortFields, const QDate& printDate = QDate::currentDate());
 
+// Reports of more records than this have the wrapped cells of those after the first `records`
+// wrapped ahead of the count on other threads; returns the number it replaces. Tests lower it to
+// have short reports wrapped ahead.
+int SetWrapAheadRecordsForTests(int records);
+
 // Every page laid out at once: the same pages as PageReport's, as data. Throws as PageReport.
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
                            const RecordTable& records, const QString& selectionFormula,

@@ -179,7 +179,7 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     return lines;
 }
 
-double TextWrapper::Advance(char16_t letter)
+inline double TextWrapper::Advance(char16_t letter)
 {
     if (letter < m_ascii->widths.size())
         return m_ascii->widths[letter];
@@ -239,19 +239,33 @@ void TextWrapper::AddPairs(PairRun* run, QStringView text)
         run->plain = false; // no letters' widths without the font's metrics
     if (!run->plain)
         return;
+    // Every letter of every text laid out passes here: the widths and the pairs measured already
+    // are read straight from the shared table, in the order Advance and Kerning would add them.
+    const PlainLetters& ascii = *m_ascii;
+    double width = run->width;
+    char16_t before = run->before;
     for (const QChar letter : text) {
         const char16_t c = letter.unicode();
         // A font joins an f with the letters after it (ff, fi, fl) into one glyph of its own
         // width: a text with one is left to the exact measure.
         if (c < kFirstPlain || c > kLastPlain || c == u'f') {
+            run->width = width;
+            run->before = before;
             run->plain = false;
             return;
         }
-        run->width += Advance(c);
-        if (run->before)
-            run->width += Kerning(run->before, c);
-        run->before = c;
+        width += ascii.widths[c];
+        if (before) {
+            const double kerning = ascii
+                                       .kerning[std::size_t((before - kFirstPlain) * kPlainLetters +
+                                                            (c - kFirstPlain))]
+                                       .load(std::memory_order_relaxed);
+            width += std::isnan(kerning) ? Kerning(before, c) : kerning;
+        }
+        before = c;
     }
+    run->width = width;
+    run->before = before;
 }
 
 bool TextWrapper::SurelyFits(const PairRun& pairs, double widthMm) const
