@@ -120,7 +120,9 @@ void BM_AccountLedgerParts(benchmark::State& state)
     const QStringList noSort;
     for (auto _ : state) {
         // The same lines as the form's report reads them: the first slice written and read from
-        // the table, the rest read slice by slice from the fill's statement.
+        // the table, the rest read slice by slice from the fill's statement. Each fill starts on
+        // an empty table: no earlier run's lines to remove.
+        year.cn->Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
         double cpu = ProcessNanoseconds();
         {
             TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
@@ -139,6 +141,7 @@ void BM_AccountLedgerParts(benchmark::State& state)
             state.counters["givenRows"] = rows.Table().packed->Rows();
         }
         state.counters["fillReadGivenMs"] = (ProcessNanoseconds() - cpu) / 1e6;
+        year.cn->Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
         cpu = ProcessNanoseconds();
         {
             TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
