@@ -6,9 +6,11 @@
 // Each round runs both; "xPlain" is the median round's CPU time of the report (every thread of
 // the process: the count runs on threads of its own) over the plain run's.
 #include "finreports/books/TempLedgerFill.h"
+#include "platform/db/RowStore.h"
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPages.h"
+#include "platform/report/WorkTableSlices.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
@@ -106,15 +108,41 @@ BENCHMARK(BM_AccountLedger)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 namespace ledger_account_bench {
 
-// The parts of the report alone: the fill to its end; the filled lines read and counted.
+// The parts of the report alone: the fill to its end; the filled lines read and counted; and the
+// fill with its lines read as the form's report reads them, past the first slice straight from
+// the fill's statement ("fillReadGivenMs", against fillMs + readMs).
 void BM_AccountLedgerParts(benchmark::State& state)
 {
     Year& year = TheYear();
     const ReportConnectionFinder was =
         SetReportConnectionFinder([&](const QString&) { return year.cn.get(); });
     const ReportDefinition book = InstalledReportFile(QStringLiteral("48.rpt"));
+    const QStringList noSort;
     for (auto _ : state) {
+        // The same lines as the form's report reads them: the first slice written and read from
+        // the table, the rest read slice by slice from the fill's statement. Each fill starts on
+        // an empty table: no earlier run's lines to remove.
+        year.cn->Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
         double cpu = ProcessNanoseconds();
+        {
+            TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
+            TempLedgerFiller fill(*year.cn, OneAccount());
+            while (!fill.Found() && fill.Step())
+                ;
+            const ReportFormulaValues none(book);
+            PackedReportSource rows(year.connect, book, none, QString(), &noSort);
+            if (fill.LinesAfter() >= 0)
+                rows.SkipRowsUpTo(fill.LinesAfter());
+            rows.ReadSlicesOf(
+                std::shared_ptr<WorkTableSlices>(std::shared_ptr<void>(), fill.Slices()));
+            rows.ReadOn();
+            while (fill.Step())
+                rows.ReadOn();
+            state.counters["givenRows"] = rows.Table().packed->Rows();
+        }
+        state.counters["fillReadGivenMs"] = (ProcessNanoseconds() - cpu) / 1e6;
+        year.cn->Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
+        cpu = ProcessNanoseconds();
         {
             TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
             TempLedgerFiller fill(*year.cn, OneAccount());

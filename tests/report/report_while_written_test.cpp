@@ -8,6 +8,7 @@
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/WorkTableSlices.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "support/CompanyFixture.h"
@@ -243,6 +244,75 @@ TEST_F(ReportWhileWritten, AFeedThatCannotGoOnEndsTheCountWithItsReason)
         EXPECT_EQ(pages->All().pages.size(), whole.pages.size());
         EXPECT_EQ(pages->All().PageText(0), whole.PageText(0));
     }
+}
+
+// Lines given in the work table's place (the table's first part written, the rest as slices of a
+// statement): read through the report's own read of the table they make the pages of the finished
+// table; slices of another table are refused, and a slice that names the columns otherwise fails
+// aloud rather than set its values under the wrong fields.
+class GivenLines : public WorkTableSlices
+{
+public:
+    QString table = QStringLiteral("tbl_TempWritten");
+    QString columns = QStringLiteral("Party, LineNo, Amount");
+    int next = 0, part = 0, read = 0;
+    bool giving = false;
+
+    QString Table() const override { return table; }
+    void GiveSlices() override { giving = true; }
+    bool TakeSlice(QString& sql, QVariantMap& params) override
+    {
+        if (!giving || next >= kLines)
+            return false;
+        // Line(i) in SQL: five parties of kLines / 5 lines each.
+        sql = QStringLiteral(
+                  "WITH RECURSIVE n(i) AS (SELECT :From UNION ALL SELECT i + 1 FROM n "
+                  "WHERE i + 1 < :To) SELECT CASE i * 5 / %1 WHEN 0 THEN 'alpha' WHEN 1 THEN "
+                  "'BETA' WHEN 2 THEN 'Gamma' WHEN 3 THEN 'KAPPA' ELSE 'omega' END AS Party, "
+                  "i + 1 AS LineNo, (i % 13) * 2.5 - 9 AS Amount FROM n")
+                  .arg(kLines);
+        sql = QStringLiteral("SELECT %1 FROM (%2)").arg(columns, sql);
+        params = {{QStringLiteral("From"), next}, {QStringLiteral("To"), next + part}};
+        next = std::min(kLines, next + part);
+        return true;
+    }
+    void SliceRead(int lines) override { read += lines; }
+};
+
+TEST_F(ReportWhileWritten, LinesGivenInTheTablesPlaceMakeThePagesOfTheFinishedTable)
+{
+    const int first = 100;
+    Write(0, first);
+    const auto given = std::make_shared<GivenLines>();
+    given->next = first;
+    given->part = 150;
+    PackedReportSource rows(m_connect, m_def, *m_formulas);
+    ASSERT_TRUE(rows.ReadSlicesOf(given));
+    EXPECT_TRUE(given->giving);
+    EXPECT_EQ(rows.ReadOn(), kLines); // every slice ready is read
+    EXPECT_EQ(rows.ReadOn(), 0);
+    EXPECT_EQ(given->read, kLines - first);
+    EXPECT_EQ(m_cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempWritten")).toInt(), first);
+    const LaidOutReport read =
+        LayOutReport(m_def, *m_formulas, rows.Table(), QString(), QStringList(), QDate(2011, 1, 1));
+    Write(first, kLines);
+    const LaidOutReport whole = Whole();
+    ASSERT_EQ(read.pages.size(), whole.pages.size());
+    for (int p = 0; p < int(whole.pages.size()); ++p)
+        EXPECT_EQ(read.PageText(p), whole.PageText(p)) << "page " << p;
+
+    const auto other = std::make_shared<GivenLines>();
+    other->table = QStringLiteral("tbl_TempOther");
+    PackedReportSource refusing(m_connect, m_def, *m_formulas);
+    EXPECT_FALSE(refusing.ReadSlicesOf(other));
+    EXPECT_FALSE(other->giving);
+
+    const auto swapped = std::make_shared<GivenLines>();
+    swapped->columns = QStringLiteral("Party, Amount, LineNo");
+    swapped->part = 10;
+    PackedReportSource failing(m_connect, m_def, *m_formulas);
+    ASSERT_TRUE(failing.ReadSlicesOf(swapped));
+    EXPECT_THROW(failing.ReadOn(), ReportError);
 }
 
 } // namespace

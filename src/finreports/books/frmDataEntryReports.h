@@ -1,6 +1,7 @@
 // The books: the cash book, the bank book, the ledgers of all or picked accounts and the journal,
 // chosen by ReportKey when the form is opened ("CashEntry", "BankEntry", "LedgerReport",
-// "JournalReport"). The ledger-type books are printed from the work table tbl_TempLedger, the
+// "JournalReport"). The ledger-type books are printed from the ledger fill's lines
+// (tbl_TempLedger: the preview reads those after the first slice straight from the fill), the
 // journal from qry_JournalReport; either through a report file in the preview or as a
 // character-printer file.
 #pragma once

@@ -327,6 +327,14 @@ void PackedReportSource::ReadSlices()
             const int compiled = stmt.Recompiles();
             bool row = stmt.Step();
             Columns(stmt, 0, compiled);
+            // The slice's lines go under the table's columns: a statement that names them
+            // otherwise would set its values under the wrong fields.
+            bool same = stmt.ColumnCount() == m_fields.size();
+            for (int i = 0; same && i < m_fields.size(); ++i)
+                same = stmt.ColumnName(i) == m_fields[i];
+            if (!same)
+                throw DbError(QStringLiteral("The lines given for %1 are not its columns.")
+                                  .arg(m_definition.source));
             for (; row; row = stmt.Step(), ++read)
                 m_store->Append(stmt, 0);
         }
