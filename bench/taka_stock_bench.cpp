@@ -160,29 +160,66 @@ private:
     WorkTableFill& m_fill;
 };
 
-// The detailed stock of every taka by taka number, as its form shows it: from the click the
-// first lines written in print order, read and laid out as page 1 ("firstPageMs"), then the rest
-// written a slice at a time, read and counted ("wholeMs", the page count known). Each round beside
-// the plain run of the stock query in the same order; "xPlain" is the median round's CPU time of
-// the report (every thread of the process: the count runs on threads of its own) over the plain
-// run's; "fillMs" the CPU of the fill's steps.
+// The detailed stock of every taka as its form shows it, in each of the form's orders: by taka
+// number (0), by quality (1), by date (2), by firm (3), by metres (4), and with the despatch
+// details by number (5). From the click the first lines written in print order, read and laid
+// out as page 1 ("firstPageMs"), then the rest written a slice at a time, read and counted
+// ("wholeMs", the page count known). Each round beside the plain run of the stock query in the
+// same order (with the despatch details, reading the challan's totals); "xPlain" is the median
+// round's CPU time of the report (every thread of the process: the count runs on threads of its
+// own) over the plain run's; "fillMs" the CPU of the fill's steps.
 void BM_TakaStockAsShown(benchmark::State& state)
 {
+    struct Order
+    {
+        const char* label;
+        QStringList fields;
+        const char* plainOrder;
+    };
+    static const Order orders[] = {
+        {"by number", {QStringLiteral("TakaNo")}, "TakaNo"},
+        {"by quality", {QStringLiteral("ItemName"), QStringLiteral("TakaNo")}, "ItemName, TakaNo"},
+        {"by date", {QStringLiteral("TakaDate"), QStringLiteral("TakaNo")}, "TakaDate, TakaNo"},
+        {"by firm", {QStringLiteral("FirmName"), QStringLiteral("TakaNo")}, "FirmName, TakaNo"},
+        {"by metres", {QStringLiteral("Mtrs")}, "Mtrs"},
+        {"with despatch, by number", {QStringLiteral("TakaNo")}, "TakaNo"},
+    };
+    const Order& order = orders[state.range(0)];
+    const bool withDespatch = state.range(0) == 5;
+    state.SetLabel(order.label);
     const StockByNumber run;
-    const ReportDefinition& def = run.def;
-    const QStringList& sort = run.sort;
+    const ReportDefinition def =
+        withDespatch ? LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/208.rpt"))
+                     : run.def;
+    QStringList sort;
+    for (const QString& field : order.fields)
+        sort << QStringLiteral("+{tbl_TempLoomsTakaStock.%1}").arg(field);
+    const QString plainSql =
+        withDespatch
+            ? QStringLiteral(
+                  "SELECT TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
+                  "ComingFrom, Mtrs, Wt, GreySaleRate, Mtrs * GreySaleRate, Wt / Mtrs, "
+                  "DespatchedChallanDate, DespatchedChallanNo, DespatchedPartyCode, "
+                  "DespatchedPartyName, DespatchedChallanMtrs, DespatchedChallanWt, "
+                  "DespatchedMtrs FROM qry_LoomsTakaStockReport WHERE (TakaDate = '' OR "
+                  "(TakaDate >= ? AND TakaDate <= ?)) ORDER BY %1")
+                  .arg(QString::fromLatin1(order.plainOrder))
+            : QString::fromLatin1(kStockPlain)
+                  .replace(QStringLiteral("ORDER BY TakaNo"),
+                           QStringLiteral("ORDER BY ") + QString::fromLatin1(order.plainOrder));
+    const QVariantList period = withDespatch ? run.period.mid(0, 2) : run.period;
     PlainQuery plain(TakaFile());
     ReportRounds rounds;
     std::vector<double> fillCpu;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
-        state.counters["plainRows"] = double(plain.Run(kStockPlain, run.period));
+        state.counters["plainRows"] = double(plain.Run(plainSql.toUtf8().constData(), period));
         rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
 
         cpu = ProcessNanoseconds();
         QElapsedTimer click;
         click.start();
-        TakaStockFiller stock(TakaConnection(), kFrom, kTo, false, true);
+        TakaStockFiller stock(TakaConnection(), kFrom, kTo, withDespatch, order.fields);
         TimedFill fill(stock);
         const ReportFormulaValues f(def);
         const auto pages =
@@ -198,11 +235,11 @@ void BM_TakaStockAsShown(benchmark::State& state)
     rounds.Report(state);
     state.counters["fillMs"] = Median(fillCpu) / 1e6;
 }
-BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TakaStockAsShown)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The same report from the whole fill, as any other order prints it: the fill, the rows read and
-// sorted, page 1 laid out, then the rest counted; "fillMs", "readMs" and "countMs" the CPU of the
-// report's parts.
+// The same report by number from the whole fill, as the summary and a key beyond ASCII print
+// it: the fill, the rows read and sorted, page 1 laid out, then the rest counted; "fillMs",
+// "readMs" and "countMs" the CPU of the report's parts.
 void BM_TakaStockWholeFillAsShown(benchmark::State& state)
 {
     const StockByNumber run;

@@ -110,7 +110,7 @@ protected:
     // A mill's stock by number from every source, for the fill a slice at a time: numbers that
     // differ in case alone, a taka woven and returned, an opening taka and a taka received from
     // jobwork with a woven taka's number, takas without a number or with an empty one, takas on
-    // a challan of 31 May and of 1 June, on two looms and of two qualities.
+    // a challan of 31 May and of 1 June, on two looms of two firms and of three qualities.
     // Every third woven taka's number in small letters.
     static QString Numbered(int i)
     {
@@ -118,13 +118,18 @@ protected:
     }
     void ManyTakas()
     {
+        // A quality and a firm in small letters, which come first only without regard to case.
+        Exec("insert into tbl_ItemMaster (Code, Name, SaleRate, ItemStdWt) values "
+             "(13, 'fine 40', 46, 10)");
+        Exec("insert into tbl_LoomsFirmMaster (Code, Name) values (2, 'atul mills')");
+        Exec("update tbl_LoomsMaster set FirmCode = 2 where Code = 2");
         for (int i = 1; i <= 120; ++i) {
             const QString folded = QDate(2010, 5, 1).addDays(i % 31).toString(Qt::ISODate);
             Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
                  "TakaMtrs, TakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode, DesignNo, "
                  "ShadeCode) values (?, ?, ?, 'B1', ?, ?, ?, ?, ?, ?, 2, '', 0)",
-                 {i, Numbered(i), 1 + i % 2, i % 4 == 0 ? 12 : 10, 100 + i % 7, 10 + (i % 5) * 0.5,
-                  folded, folded, folded});
+                 {i, Numbered(i), 1 + i % 2, i % 4 == 0 ? 12 : (i % 4 == 2 ? 13 : 10), 100 + i % 7,
+                  10 + (i % 5) * 0.5, folded, folded, folded});
         }
         Woven(201, "B7", 10, 100, 10, "2010-05-03");
         Woven(202, "b7", 12, 90, 9.5, "2010-05-02");
@@ -243,25 +248,39 @@ TEST_F(TakaReports, WeightPerMetreAndValueAreExact)
 // order, prints page for page what the whole fill printed, on the As On day of a challan and the
 // day before it, through a selection or none; the lines stand in the table in the order they
 // print, numbered 1 to n.
-TEST_F(TakaReports, TheStockByNumberWrittenInSlicesPrintsWhatTheWholeFillPrinted)
+TEST_F(TakaReports, TheStockWrittenInPrintOrderPrintsWhatTheWholeFillPrinted)
 {
     ManyTakas();
     const auto slicing = SetTakaStockSliceKeys(3, 7);
-    const QStringList byNumber = {"+{tbl_TempLoomsTakaStock.TakaNo}"};
+    const QStringList byNumber = {"TakaNo"}, byItem = {"ItemName", "TakaNo"},
+                      byDate = {"TakaDate", "TakaNo"}, byFirm = {"FirmName", "TakaNo"},
+                      byMetres = {"Mtrs"};
     const struct
     {
         const char* file;
         bool withDespatch;
         QDate to;
+        QStringList order;
         const char* selection;
     } cases[] = {
-        {"205.rpt", false, QDate(2010, 5, 31), ""},
-        {"205.rpt", false, QDate(2010, 5, 30), ""},
-        {"205.rpt", false, QDate(2010, 5, 31), "{tbl_TempLoomsTakaStock.ItemName} = 'GREY 90'"},
-        {"208.rpt", true, QDate(2010, 5, 31), ""},
-        {"208.rpt", true, QDate(2010, 5, 30),
+        {"205.rpt", false, QDate(2010, 5, 31), byNumber, ""},
+        {"205.rpt", false, QDate(2010, 5, 30), byNumber, ""},
+        {"205.rpt", false, QDate(2010, 5, 31), byNumber,
+         "{tbl_TempLoomsTakaStock.ItemName} = 'GREY 90'"},
+        {"205.rpt", false, QDate(2010, 5, 31), byItem, ""},
+        {"205.rpt", false, QDate(2010, 5, 31), byDate,
+         "{tbl_TempLoomsTakaStock.FirmName} = 'MILL ONE'"},
+        {"205.rpt", false, QDate(2010, 5, 30), byFirm, ""},
+        {"205.rpt", false, QDate(2010, 5, 31), byMetres, ""},
+        {"208.rpt", true, QDate(2010, 5, 31), byNumber, ""},
+        {"208.rpt", true, QDate(2010, 5, 30), byNumber,
          "({tbl_TempLoomsTakaStock.TakaPerMtrsWt} >= 0.1 and "
          "{tbl_TempLoomsTakaStock.TakaPerMtrsWt} <= 0.2)"},
+        {"208.rpt", true, QDate(2010, 5, 31), byItem, ""},
+        {"208.rpt", true, QDate(2010, 5, 31), byDate, ""},
+        {"208.rpt", true, QDate(2010, 5, 31), byFirm,
+         "{tbl_TempLoomsTakaStock.ItemName} = 'GREY 60'"},
+        {"208.rpt", true, QDate(2010, 5, 30), byMetres, ""},
     };
     const ReportDefinition files[] = {LoadReportDefinition(Home() + "/RPTFILES/205.rpt"),
                                       LoadReportDefinition(Home() + "/RPTFILES/208.rpt")};
@@ -270,30 +289,35 @@ TEST_F(TakaReports, TheStockByNumberWrittenInSlicesPrintsWhatTheWholeFillPrinted
                           "DespChlDate, DespChlNo, DespPartyCode, DespPartyName, DespMtrs, "
                           "DespWt, DespatchedMtrs from tbl_TempLoomsTakaStock";
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " to " + c.to.toString().toStdString() + " " +
-                     c.selection);
+        SCOPED_TRACE(std::string(c.file) + " to " + c.to.toString().toStdString() + " by " +
+                     c.order.join(',').toStdString() + " " + c.selection);
         const ReportDefinition& def = files[c.withDespatch ? 1 : 0];
         const ReportFormulaValues formulas(def);
+        QStringList sort;
+        for (const QString& field : c.order)
+            sort << "+{tbl_TempLoomsTakaStock." + field + "}";
         // Every page's lines, one after the other.
-        const auto printed = [&](const QStringList& sort) {
+        const auto printed = [&](const QStringList& sortedBy) {
             const RecordTable rows =
-                ReadDbReportSource(ReportConnect, def, formulas, c.selection, &sort);
-            const LaidOutReport report = LayOutReport(def, formulas, rows, c.selection, sort);
+                ReadDbReportSource(ReportConnect, def, formulas, c.selection, &sortedBy);
+            const LaidOutReport report = LayOutReport(def, formulas, rows, c.selection, sortedBy);
             QStringList text;
             for (int p = 0; p < int(report.pages.size()); ++p)
                 text << report.PageText(p);
             return text;
         };
         FillStock(c.withDespatch, QDate(2010, 5, 1), c.to);
-        const QStringList whole = printed(byNumber);
+        const QStringList whole = printed(sort);
         QStringList wholeLines = Rows(lines);
         wholeLines.sort();
 
-        TakaStockFiller fill(Db(), QDate(2010, 5, 1), c.to, c.withDespatch, true);
+        TakaStockFiller fill(Db(), QDate(2010, 5, 1), c.to, c.withDespatch, c.order);
+        EXPECT_TRUE(fill.Step());
         EXPECT_TRUE(fill.InReportOrder());
+        EXPECT_LT(fill.Written(), wholeLines.size()); // a slice, not the whole
         fill.Finish();
         ASSERT_GT(whole.size(), 30); // a page of lines or more
-        EXPECT_EQ(printed(byNumber), whole);
+        EXPECT_EQ(printed(sort), whole);
         // As written, with no sort of the report's own: what the preview shows while they come.
         EXPECT_EQ(printed({}), whole);
         QStringList slicedLines = Rows(lines);
@@ -346,19 +370,34 @@ TEST_F(TakaReports, TheStockByNumberShowsItsFirstPageWhileTheRestIsWritten)
 
 // A number beyond ASCII, which SQLite and the report order differently without regard to case:
 // the lines are written whole and the report sorts them.
-TEST_F(TakaReports, ANumberBeyondAsciiLeavesTheOrderToTheReport)
+TEST_F(TakaReports, AKeyBeyondAsciiLeavesTheOrderToTheReport)
 {
     ManyTakas();
     Woven(900,
           QString::fromUtf8("\xC3\x89"
                             "1"),
           10, 100, 10, "2010-05-02");
-    TakaStockFiller fill(Db(), QDate(2010, 5, 1), QDate(2010, 5, 31), false, true);
-    EXPECT_FALSE(fill.InReportOrder());
-    EXPECT_TRUE(fill.Step());
-    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStock"), fill.Written());
-    fill.Finish();
-    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStock where TakaNo = 'É1'"), 1);
+    const QString lines = "select TakaDate, TakaNo, ItemName, Mtrs, Amount, TakaPerMtrsWt, "
+                          "DespChlNo from tbl_TempLoomsTakaStock order by TempTableRowNo";
+    // By number, with the despatch details, by quality: the name is the key beyond ASCII.
+    for (const auto& [withDespatch, order] :
+         {std::pair{false, QStringList{"TakaNo"}}, std::pair{true, QStringList{"TakaNo"}},
+          std::pair{false, QStringList{"ItemName", "TakaNo"}}}) {
+        SCOPED_TRACE(order.join(',').toStdString() + (withDespatch ? " with despatch" : ""));
+        if (order.front() == "ItemName") {
+            Exec("update tbl_LoomsProductionMan set TakaNo = 'E1' where SrNo = 900");
+            Exec("update tbl_ItemMaster set Name = ? where Code = 12",
+                 {QString::fromUtf8("\xC3\x89TAMINE")});
+        }
+        FillStock(withDespatch);
+        const QStringList whole = Rows(lines);
+        TakaStockFiller fill(Db(), QDate(2010, 5, 1), QDate(2010, 5, 31), withDespatch, order);
+        EXPECT_TRUE(fill.Step());
+        EXPECT_FALSE(fill.InReportOrder());
+        EXPECT_EQ(fill.Written(), whole.size());
+        EXPECT_FALSE(fill.Step());
+        EXPECT_EQ(Rows(lines), whole);
+    }
 }
 
 TEST_F(TakaReports, TheStockFormPrintsEachTypeOrderAndRange)

@@ -314,11 +314,14 @@ void Connection::Pragmas()
     // pages up to 256 MB (a year's work-table fill) before any is written to the file. A cache
     // that spills takes the file's exclusive lock at once, and every other PC then waits for the
     // whole transaction; one that holds it keeps the reserved lock, under which they read on.
-    // Changed pages past the 16 MB are freed when the transaction ends.
+    // Changed pages past the 16 MB are freed when the transaction ends. The connection's own
+    // temporary tables (a report's lines set down before they are written in order) are kept in
+    // memory: they would otherwise spill past a small cache of their own into a file of the
+    // system's, at a write and a read of every page for nothing that must outlive the program.
     ExecuteScript(
         QStringLiteral(
             "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
-            "PRAGMA cache_size=-16384; PRAGMA cache_spill=%1;")
+            "PRAGMA cache_size=-16384; PRAGMA cache_spill=%1; PRAGMA temp_store=MEMORY;")
             .arg(kSpillPages));
 }
 

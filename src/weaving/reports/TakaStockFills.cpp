@@ -58,23 +58,33 @@ QString TakaStockWhere(const QDate& from, const QDate& to, bool withDespatch, QV
     return where;
 }
 
+// A line's columns as the stock query names them, from which the line is worked out.
+QString TakaStockRead(bool withDespatch)
+{
+    return QStringLiteral("TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
+                          "ComingFrom, Mtrs, Wt, GreySaleRate") +
+           (withDespatch ? QStringLiteral(", DespatchedChallanDate, DespatchedChallanNo, "
+                                          "DespatchedPartyCode, DespatchedPartyName, "
+                                          "DespatchedChallanMtrs, DespatchedChallanWt, "
+                                          "DespatchedMtrs")
+                         : QString());
+}
+
 // The weight per metre is the quotient of the stored decimals (weight and metres to six places,
 // as integers w and m) rounded to four decimals, halves away from zero: the value "#0.0000"
 // shows, exact, never the binary quotient's neighbour. A taka without metres gets 0. A taka's
 // value is its metres at the grey sale rate to the paisa, as it prints, so that the report's
 // totals add the values printed above them.
 //
-// The work table's columns after TempTableRowNo (named as the table names them), from the rows
-// of qry_LoomsTakaStockReport that pass `where`. The stock query's columns are named, never
+// The work table's columns after TempTableRowNo (named as the table names them), preceded by the
+// `carried` columns of `from`, from the rows of `from` that pass `where`: `from` is the stock
+// query or lines of it set down as it gives them. The stock query's columns are named, never
 // taken whole: a select that keeps its rows (a window, an order) would otherwise work out the
 // challan totals of every row, which the lines do not print.
-QString TakaStockLines(const QString& where, bool withDespatch)
+QString TakaStockLines(const QString& from, const QString& where, bool withDespatch,
+                       const QString& carried = {})
 {
-    const QString despatchRead =
-        withDespatch ? QStringLiteral(", DespatchedChallanDate, DespatchedChallanNo, "
-                                      "DespatchedPartyCode, DespatchedPartyName, "
-                                      "DespatchedChallanMtrs, DespatchedChallanWt, DespatchedMtrs")
-                     : QString();
+    const QString carry = carried.isEmpty() ? QString() : carried + QStringLiteral(", ");
     const QString despatch =
         withDespatch
             ? QStringLiteral("DespatchedChallanDate as DespChlDate, DespatchedChallanNo as "
@@ -84,7 +94,7 @@ QString TakaStockLines(const QString& where, bool withDespatch)
             : QStringLiteral("null as DespChlDate, null as DespChlNo, null as DespPartyCode, "
                              "null as DespPartyName, null as DespMtrs, null as DespWt, null as "
                              "DespatchedMtrs");
-    return QStringLiteral("select ") + TakaDateOrNull("TakaDate") +
+    return QStringLiteral("select ") + carry + TakaDateOrNull("TakaDate") +
            QStringLiteral(
                " as TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, "
                "Mtrs, Wt, GreySaleRate, MoneyProduct(coalesce(Mtrs, 0), coalesce(GreySaleRate, "
@@ -92,26 +102,25 @@ QString TakaStockLines(const QString& where, bool withDespatch)
                "10000.0 else q / 10000.0 end as TakaPerMtrsWt, ") +
            despatch +
            QStringLiteral(" from (select *, case when m = 0 then 0 else (abs(w) * 20000 + "
-                          "abs(m)) / (2 * abs(m)) end as q from (select TakaDate, TakaNo, "
-                          "ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, Wt, "
-                          "GreySaleRate") +
-           despatchRead +
+                          "abs(m)) / (2 * abs(m)) end as q from (select ") +
+           carry + TakaStockRead(withDespatch) +
            QStringLiteral(", cast(round(coalesce(Wt, 0) * 1000000) as integer) as w, "
-                          "cast(round(coalesce(Mtrs, 0) * 1000000) as integer) as m "
-                          "from qry_LoomsTakaStockReport where ") +
-           where + QStringLiteral("))");
+                          "cast(round(coalesce(Mtrs, 0) * 1000000) as integer) as m from ") +
+           from + QStringLiteral(" where ") + where + QStringLiteral("))");
 }
+
+const QString kTakaStockQuery = QStringLiteral("qry_LoomsTakaStockReport");
 
 // The whole stock at once, numbered in the order the stock query gives it; returns the lines
 // written.
 int WriteTakaStock(Connection& connection, const QString& where, const QVariantList& params,
                    bool withDespatch)
 {
-    return connection.Execute(QStringLiteral("insert into tbl_TempLoomsTakaStock (") +
-                                  kTakaStockTargets +
-                                  QStringLiteral(") select row_number() over (), * from (") +
-                                  TakaStockLines(where, withDespatch) + QStringLiteral(")"),
-                              params);
+    return connection.Execute(
+        QStringLiteral("insert into tbl_TempLoomsTakaStock (") + kTakaStockTargets +
+            QStringLiteral(") select row_number() over (), * from (") +
+            TakaStockLines(kTakaStockQuery, where, withDespatch) + QStringLiteral(")"),
+        params);
 }
 
 // The sources of the stock's takas, each with an index on its taka number.
@@ -136,6 +145,45 @@ void MakeSliceLines(Connection& connection)
     connection.Execute(QStringLiteral("delete from temp.") + table);
 }
 
+// The lines set down to be written in print order: the stock query's columns as it gives them
+// (rowid 1, 2, ... in its order), and the list of their rowids in print order (rowid 1, 2, ...
+// in that order). Work tables of the connection that writes them alone, emptied at each run. The
+// columns take no type, so a value stays as it is given; texts a report sorts by compare without
+// regard to case.
+const char* const kSetDownLines = "tbl_TempTakaStockSetDown";
+const char* const kSetDownOrder = "tbl_TempTakaStockSetDownOrder";
+
+void MakeSetDownLines(Connection& connection)
+{
+    const QString lines = QString::fromLatin1(kSetDownLines);
+    const QString order = QString::fromLatin1(kSetDownOrder);
+    connection.Execute(QStringLiteral("create temp table if not exists ") + lines +
+                       QStringLiteral(" (TakaDate, TakaNo collate nocase, ItemCode, ItemName "
+                                      "collate nocase, LoomName collate nocase, BeamNo collate "
+                                      "nocase, FirmName collate nocase, ComingFrom collate "
+                                      "nocase, Mtrs, Wt, GreySaleRate, DespatchedChallanDate, "
+                                      "DespatchedChallanNo, DespatchedPartyCode, "
+                                      "DespatchedPartyName, DespatchedChallanMtrs, "
+                                      "DespatchedChallanWt, DespatchedMtrs)"));
+    connection.Execute(QStringLiteral("create temp table if not exists ") + order +
+                       QStringLiteral(" (Line integer)"));
+    connection.Execute(QStringLiteral("delete from temp.") + lines);
+    connection.Execute(QStringLiteral("delete from temp.") + order);
+}
+
+// A print-order key: a work-table column as the lines set down give it, or empty for a column
+// the report does not sort by here. The date is the line's own (a date or Null).
+QString SetDownKey(const QString& column)
+{
+    static const QStringList plain = {QStringLiteral("TakaNo"),   QStringLiteral("ItemName"),
+                                      QStringLiteral("FirmName"), QStringLiteral("LoomName"),
+                                      QStringLiteral("BeamNo"),   QStringLiteral("ComingFrom"),
+                                      QStringLiteral("Mtrs"),     QStringLiteral("Wt")};
+    if (column == QStringLiteral("TakaDate"))
+        return TakaDateOrNull("TakaDate");
+    return plain.contains(column) ? column : QString();
+}
+
 int g_firstSliceKeys = 1000;
 int g_sliceKeys = 10000;
 
@@ -155,27 +203,41 @@ std::pair<int, int> SetTakaStockSliceKeys(int first, int others)
             std::exchange(g_sliceKeys, std::max(1, others))};
 }
 
-// Taka numbers are ordered without regard to case, by SQLite's rule (ASCII letters alone) and
-// the report's (every letter): the two agree unless a number holds a character beyond ASCII, and
-// then the report sorts the lines itself.
+// Texts are ordered without regard to case, by SQLite's rule (ASCII letters alone) and the
+// report's (every letter): the two agree unless a key holds a character beyond ASCII, and then
+// the report sorts the lines itself. The number slices read each source's numbers by index, so
+// their numbers are looked at there, before any is read.
 TakaStockFiller::TakaStockFiller(Connection& connection, const QDate& from, const QDate& to,
-                                 bool withDespatch, bool byTakaNo)
-    : m_connection(connection), m_withDespatch(withDespatch), m_byTakaNo(byTakaNo)
+                                 bool withDespatch, const QStringList& printOrder)
+    : m_connection(connection), m_withDespatch(withDespatch), m_printOrder(printOrder)
 {
     m_where = TakaStockWhere(from, to, withDespatch, m_params);
-    if (!m_byTakaNo)
+    for (const QString& column : m_printOrder) {
+        if (SetDownKey(column).isEmpty())
+            return; // an order the lines are not written in: the report sorts them
+    }
+    if (m_printOrder.isEmpty())
         return;
-    QStringList beyondAscii;
-    for (const char* source : kTakaSources)
-        beyondAscii << QStringLiteral("select 1 from %1 where length(TakaNo) <> "
-                                      "length(cast(TakaNo as blob))")
-                           .arg(QString::fromLatin1(source));
-    m_byTakaNo = !m_connection
-                      .Scalar(QStringLiteral("select exists (") +
-                              beyondAscii.join(QStringLiteral(" union all ")) + QStringLiteral(")"))
-                      .toBool();
-    if (m_byTakaNo)
+    m_mode = Mode::BySetDown;
+    if (m_printOrder == QStringList{QStringLiteral("TakaNo")} && !m_withDespatch) {
+        QStringList beyondAscii;
+        for (const char* source : kTakaSources)
+            beyondAscii << QStringLiteral("select 1 from %1 where length(TakaNo) <> "
+                                          "length(cast(TakaNo as blob))")
+                               .arg(QString::fromLatin1(source));
+        const bool ascii =
+            !m_connection
+                 .Scalar(QStringLiteral("select exists (") +
+                         beyondAscii.join(QStringLiteral(" union all ")) + QStringLiteral(")"))
+                 .toBool();
+        if (!ascii) {
+            m_mode = Mode::Whole;
+            return;
+        }
+        m_mode = Mode::ByNumberHead;
         MakeSliceLines(m_connection);
+    }
+    MakeSetDownLines(m_connection);
 }
 
 QVariant TakaStockFiller::NextBound(const QVariant& from, int keys)
@@ -197,44 +259,45 @@ QVariant TakaStockFiller::NextBound(const QVariant& from, int keys)
                                params);
 }
 
+// The lines are set down outside a transaction of the data file's, which they only read: another
+// PC saves meanwhile. Each slice is then written in a transaction of its own.
 bool TakaStockFiller::Step()
 {
     if (m_allWritten)
         return false;
+    if (m_mode == Mode::BySetDown && !m_setDown) {
+        if (!SetDown(QStringLiteral("1 = 1"), {}))
+            m_mode = Mode::Whole;
+        m_setDown = true;
+    } else if (m_mode == Mode::ByNumberHead && m_step > 0 && !m_setDown) {
+        // The rest of the numbers at once, each source read whole rather than by its index.
+        SetDown(QStringLiteral("+TakaNo >= ?"), {m_from});
+        m_setDown = true;
+        m_numberedBefore = m_written;
+    }
     Transaction write(m_connection);
     // The last run's lines go at once with the first slice: a table emptied whole frees its pages
     // without reading a line, for less than a slice of lines removed one by one would take.
     if (m_step == 0)
         m_connection.Execute(QStringLiteral("delete from tbl_TempLoomsTakaStock"));
-    if (!m_byTakaNo) {
+    if (m_mode == Mode::Whole && !m_setDown) {
         m_written = WriteTakaStock(m_connection, m_where, m_params, m_withDespatch);
         m_allWritten = true;
-        write.Commit();
-        ++m_step;
-        return true;
-    }
-    // The takas without a number come first, then those of the numbers from m_from up to the
-    // next slice's first, each in the order the whole fill gives them.
-    const QVariant to = NextBound(m_from, m_step == 0 ? g_firstSliceKeys : g_sliceKeys);
-    if (m_step == 0)
+    } else if (m_setDown) {
+        WriteSetDown(m_mode == Mode::Whole);
+    } else {
+        // The takas without a number come first, then those of the first numbers, each in the
+        // order the whole fill gives them.
+        const QVariant to = NextBound({}, g_firstSliceKeys);
         WriteSlice(QStringLiteral("TakaNo is null"), {});
-    QStringList range;
-    QVariantList bounds;
-    if (!m_from.isNull()) {
-        range << QStringLiteral("TakaNo >= ?");
-        bounds << m_from;
+        WriteSlice(to.isNull() ? QStringLiteral("TakaNo is not null")
+                               : QStringLiteral("TakaNo < ?"),
+                   to.isNull() ? QVariantList{} : QVariantList{to});
+        m_from = to;
+        m_allWritten = to.isNull();
     }
-    if (!to.isNull()) {
-        range << QStringLiteral("TakaNo < ?");
-        bounds << to;
-    }
-    WriteSlice(range.isEmpty() ? QStringLiteral("TakaNo is not null")
-                               : range.join(QStringLiteral(" and ")),
-               bounds);
     write.Commit();
     ++m_step;
-    m_from = to;
-    m_allWritten = to.isNull();
     return true;
 }
 
@@ -251,7 +314,8 @@ void TakaStockFiller::WriteSlice(const QString& range, const QVariantList& bound
     m_connection.Execute(
         QStringLiteral("insert into temp.") + slice + QStringLiteral(" (") + kTakaStockColumns +
             QStringLiteral(") ") +
-            TakaStockLines(QStringLiteral("(") + range + QStringLiteral(") and ") + m_where,
+            TakaStockLines(kTakaStockQuery,
+                           QStringLiteral("(") + range + QStringLiteral(") and ") + m_where,
                            m_withDespatch),
         values);
     m_written += m_connection.Execute(
@@ -260,6 +324,65 @@ void TakaStockFiller::WriteSlice(const QString& range, const QVariantList& bound
             QStringLiteral(" from temp.") + slice + QStringLiteral(" order by TakaNo, rowid"),
         {m_written});
     m_connection.Execute(QStringLiteral("delete from temp.") + slice);
+}
+
+// The lines are set down as the stock query gives them, then listed by the print order's keys,
+// equal keys in the order set down; only the short list is sorted. After the first numbers, whose
+// sources were looked at before, a number beyond ASCII saved since by another PC is listed by
+// SQLite's rule: the lines already shown keep their place.
+bool TakaStockFiller::SetDown(const QString& test, const QVariantList& values)
+{
+    const QString lines = QString::fromLatin1(kSetDownLines);
+    QVariantList params = values;
+    params << m_params;
+    m_setDownLines = m_connection.Execute(
+        QStringLiteral("insert into temp.") + lines + QStringLiteral(" (") +
+            TakaStockRead(m_withDespatch) + QStringLiteral(") select ") +
+            TakaStockRead(m_withDespatch) + QStringLiteral(" from ") + kTakaStockQuery +
+            QStringLiteral(" where (") + test + QStringLiteral(") and ") + m_where,
+        params);
+    QStringList keys, beyondAscii;
+    for (const QString& column : m_printOrder) {
+        keys << SetDownKey(column);
+        beyondAscii << QStringLiteral("length(%1) <> length(cast(%1 as blob))").arg(column);
+    }
+    if (m_connection
+            .Scalar(QStringLiteral("select exists (select 1 from temp.") + lines +
+                    QStringLiteral(" where ") + beyondAscii.join(QStringLiteral(" or ")) +
+                    QStringLiteral(")"))
+            .toBool() &&
+        m_mode == Mode::BySetDown)
+        return false;
+    m_connection.Execute(QStringLiteral("insert into temp.") + QString::fromLatin1(kSetDownOrder) +
+                         QStringLiteral(" (Line) select rowid from temp.") + lines +
+                         QStringLiteral(" order by ") + keys.join(QStringLiteral(", ")) +
+                         QStringLiteral(", rowid"));
+    return true;
+}
+
+// Each line is numbered by its place in the order set down, after the lines written before.
+void TakaStockFiller::WriteSetDown(bool all)
+{
+    const QString lines = QString::fromLatin1(kSetDownLines);
+    const int from = m_setDownWritten;
+    const int to =
+        all ? m_setDownLines
+            : std::min(m_setDownLines, from + (m_written == 0 ? g_firstSliceKeys : g_sliceKeys));
+    const QString source =
+        all ? QStringLiteral("(select ? + rowid as LineNo, rowid as Place, * from temp.") + lines +
+                  QStringLiteral(" where rowid > ? and rowid <= ?)")
+            : QStringLiteral("(select ? + o.Line as LineNo, o.rowid as Place, s.* from temp.") +
+                  QString::fromLatin1(kSetDownOrder) + QStringLiteral(" o join temp.") + lines +
+                  QStringLiteral(" s on s.rowid = o.Line where o.rowid > ? and o.rowid <= ?)");
+    m_written += m_connection.Execute(
+        QStringLiteral("insert into tbl_TempLoomsTakaStock (") + kTakaStockTargets +
+            QStringLiteral(") select LineNo, ") + kTakaStockColumns + QStringLiteral(" from (") +
+            TakaStockLines(source, QStringLiteral("1 = 1"), m_withDespatch,
+                           QStringLiteral("LineNo, Place")) +
+            QStringLiteral(") order by Place"),
+        {m_numberedBefore, from, to});
+    m_setDownWritten = to;
+    m_allWritten = to >= m_setDownLines;
 }
 
 void TakaStockFiller::Finish()

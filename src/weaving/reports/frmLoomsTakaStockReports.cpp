@@ -62,7 +62,7 @@ frmLoomsTakaStockReports::frmLoomsTakaStockReports()
     setup.Title = QStringLiteral("Taka Stock Reports");
     setup.WorkTableFlag = QStringLiteral("TempLoomsTakaStock");
     setup.FurtherRules = true;
-    // A year's takas by number: the first pages show while the rest is written.
+    // A year's detailed stock: the first pages show while the rest is written.
     setup.FillInSlices = true;
     Frame = new MillReportFrame(*this, *this, setup);
     ReportType = Frame->AddOptions(QStringLiteral("Select Report Type"),
@@ -153,16 +153,19 @@ void frmLoomsTakaStockReports::ValidateReport(QString& message)
                    MsgLineBreak;
 }
 
-// The detailed stock sorted by number is written in print order, its first page shown while the
-// rest is written. The summary groups the takas by quality first; the despatch details read each
-// challan's totals, which a statement works out once for every challan, too dear to pay again
-// for each slice.
+// The detailed stocks are written in print order, their first page shown while the rest is
+// written. The summary prints each quality's totals, every line of the quality read before it.
 std::unique_ptr<WorkTableFill> frmLoomsTakaStockReports::StartFill(Connection& connection)
 {
     const int type = MillReportFrame::Checked(ReportType);
-    const bool byTakaNo = type == Detailed && MillReportFrame::Checked(Sorting) == 0; // by number
+    QStringList order;
+    if (type != Summary) {
+        for (const char* field : kTakaStockSorts[MillReportFrame::Checked(Sorting)].Fields)
+            if (field)
+                order << QString::fromLatin1(field);
+    }
     return std::make_unique<TakaStockFiller>(connection, Frame->dtFrom->date(), Frame->dtTo->date(),
-                                             type == DetailedWithDesp, byTakaNo);
+                                             type == DetailedWithDesp, order);
 }
 
 QString frmLoomsTakaStockReports::SubHeaderText() const
