@@ -262,6 +262,7 @@ TEST_F(TakaReports, TheStockWrittenInPrintOrderPrintsWhatTheWholeFillPrinted)
         QDate to;
         QStringList order;
         const char* selection;
+        int firstKeys = 3; // the first slice's numbers from each source
     } cases[] = {
         {"205.rpt", false, QDate(2010, 5, 31), byNumber, ""},
         {"205.rpt", false, QDate(2010, 5, 30), byNumber, ""},
@@ -273,6 +274,8 @@ TEST_F(TakaReports, TheStockWrittenInPrintOrderPrintsWhatTheWholeFillPrinted)
         {"205.rpt", false, QDate(2010, 5, 30), byFirm, ""},
         {"205.rpt", false, QDate(2010, 5, 31), byMetres, ""},
         {"208.rpt", true, QDate(2010, 5, 31), byNumber, ""},
+        // A first slice of takas on both challans, read with their challans' totals alone.
+        {"208.rpt", true, QDate(2010, 5, 31), byNumber, "", 40},
         {"208.rpt", true, QDate(2010, 5, 30), byNumber,
          "({tbl_TempLoomsTakaStock.TakaPerMtrsWt} >= 0.1 and "
          "{tbl_TempLoomsTakaStock.TakaPerMtrsWt} <= 0.2)"},
@@ -311,6 +314,7 @@ TEST_F(TakaReports, TheStockWrittenInPrintOrderPrintsWhatTheWholeFillPrinted)
         QStringList wholeLines = Rows(lines);
         wholeLines.sort();
 
+        SetTakaStockSliceKeys(c.firstKeys, 7);
         TakaStockFiller fill(Db(), QDate(2010, 5, 1), c.to, c.withDespatch, c.order);
         EXPECT_TRUE(fill.Step());
         EXPECT_TRUE(fill.InReportOrder());

@@ -1,6 +1,7 @@
 #include "weaving/reports/TakaStockFills.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 #include <QStringList>
@@ -58,16 +59,31 @@ QString TakaStockWhere(const QDate& from, const QDate& to, bool withDespatch, QV
     return where;
 }
 
-// A line's columns as the stock query names them, from which the line is worked out.
-QString TakaStockRead(bool withDespatch)
+// The challans' totals a slice of the stock reads, set down in the connection's own work table:
+// the stock query works out every challan's totals once in each statement, which a slice of a
+// few challans would pay again.
+const char* const kChallanTotals = "tbl_TempTakaStockChallanTotals";
+
+// A line's columns as the stock query names them, from which the line is worked out; with
+// `totalsSetDown` the challan's totals are those set down (kChallanTotals) for the challan the
+// taka left on, as the stock query reads them.
+QString TakaStockRead(bool withDespatch, bool totalsSetDown = false)
 {
-    return QStringLiteral("TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
-                          "ComingFrom, Mtrs, Wt, GreySaleRate") +
-           (withDespatch ? QStringLiteral(", DespatchedChallanDate, DespatchedChallanNo, "
-                                          "DespatchedPartyCode, DespatchedPartyName, "
-                                          "DespatchedChallanMtrs, DespatchedChallanWt, "
-                                          "DespatchedMtrs")
-                         : QString());
+    const QString lines = QStringLiteral("TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, "
+                                         "FirmName, ComingFrom, Mtrs, Wt, GreySaleRate");
+    if (!withDespatch)
+        return lines;
+    const QString totals =
+        totalsSetDown
+            ? QStringLiteral("(select t.Mtrs from temp.%1 t where t.SrNo = DespatchedSrNo) as "
+                             "DespatchedChallanMtrs, (select t.Wt from temp.%1 t where t.SrNo = "
+                             "DespatchedSrNo) as DespatchedChallanWt")
+                  .arg(QString::fromLatin1(kChallanTotals))
+            : QStringLiteral("DespatchedChallanMtrs, DespatchedChallanWt");
+    return lines +
+           QStringLiteral(", DespatchedChallanDate, DespatchedChallanNo, DespatchedPartyCode, "
+                          "DespatchedPartyName, ") +
+           totals + QStringLiteral(", DespatchedMtrs");
 }
 
 // The weight per metre is the quotient of the stored decimals (weight and metres to six places,
@@ -78,11 +94,12 @@ QString TakaStockRead(bool withDespatch)
 //
 // The work table's columns after TempTableRowNo (named as the table names them), preceded by the
 // `carried` columns of `from`, from the rows of `from` that pass `where`: `from` is the stock
-// query or lines of it set down as it gives them. The stock query's columns are named, never
+// query (its challans' totals set down, with `totalsSetDown`) or lines of it set down as it gives
+// them. The stock query's columns are named, never
 // taken whole: a select that keeps its rows (a window, an order) would otherwise work out the
 // challan totals of every row, which the lines do not print.
 QString TakaStockLines(const QString& from, const QString& where, bool withDespatch,
-                       const QString& carried = {})
+                       const QString& carried = {}, bool totalsSetDown = false)
 {
     const QString carry = carried.isEmpty() ? QString() : carried + QStringLiteral(", ");
     const QString despatch =
@@ -103,7 +120,7 @@ QString TakaStockLines(const QString& from, const QString& where, bool withDespa
            despatch +
            QStringLiteral(" from (select *, case when m = 0 then 0 else (abs(w) * 20000 + "
                           "abs(m)) / (2 * abs(m)) end as q from (select ") +
-           carry + TakaStockRead(withDespatch) +
+           carry + TakaStockRead(withDespatch, totalsSetDown) +
            QStringLiteral(", cast(round(coalesce(Wt, 0) * 1000000) as integer) as w, "
                           "cast(round(coalesce(Mtrs, 0) * 1000000) as integer) as m from ") +
            from + QStringLiteral(" where ") + where + QStringLiteral("))");
@@ -171,6 +188,37 @@ void MakeSetDownLines(Connection& connection)
     connection.Execute(QStringLiteral("delete from temp.") + order);
 }
 
+// Sets down the totals of the challans the stock's takas passing `test` (its values `values`,
+// then the stock's) left on, each read from qry_LoomsChallanTotals by its serial, which the query
+// reads through each book's index.
+void SetDownChallanTotals(Connection& connection, const QString& stock, const QString& test,
+                          const QVariantList& values)
+{
+    const QString totals = QString::fromLatin1(kChallanTotals);
+    connection.Execute(QStringLiteral("create temp table if not exists ") + totals +
+                       QStringLiteral(" (SrNo, Mtrs, Wt)"));
+    connection.Execute(QStringLiteral("create index if not exists temp.") + totals +
+                       QStringLiteral("_SrNo on ") + totals + QStringLiteral(" (SrNo)"));
+    connection.Execute(QStringLiteral("delete from temp.") + totals);
+    QVariantList serials;
+    Statement taken = connection.Prepare(
+        QStringLiteral("select distinct DespatchedSrNo from qry_LoomsTakaStockReport where (") +
+        test + QStringLiteral(") and (") + stock +
+        QStringLiteral(") and DespatchedSrNo is not null"));
+    taken.Bind(values);
+    while (taken.Step())
+        serials << taken.Value(0);
+    if (serials.isEmpty())
+        return;
+    connection.Execute(QStringLiteral("insert into temp.") + totals +
+                           QStringLiteral(" (SrNo, Mtrs, Wt) select SrNo, Mtrs, Wt from "
+                                          "qry_LoomsChallanTotals where Book = 'WithStock' and "
+                                          "SrNo in (") +
+                           QStringList(serials.size(), QStringLiteral("?")).join(u',') +
+                           QStringLiteral(")"),
+                       serials);
+}
+
 // A print-order key: a work-table column as the lines set down give it, or empty for a column
 // the report does not sort by here. The date is the line's own (a date or Null).
 QString SetDownKey(const QString& column)
@@ -219,7 +267,7 @@ TakaStockFiller::TakaStockFiller(Connection& connection, const QDate& from, cons
     if (m_printOrder.isEmpty())
         return;
     m_mode = Mode::BySetDown;
-    if (m_printOrder == QStringList{QStringLiteral("TakaNo")} && !m_withDespatch) {
+    if (m_printOrder == QStringList{QStringLiteral("TakaNo")}) {
         QStringList beyondAscii;
         for (const char* source : kTakaSources)
             beyondAscii << QStringLiteral("select 1 from %1 where length(TakaNo) <> "
@@ -289,6 +337,14 @@ bool TakaStockFiller::Step()
         // The takas without a number come first, then those of the first numbers, each in the
         // order the whole fill gives them.
         const QVariant to = NextBound({}, g_firstSliceKeys);
+        if (m_withDespatch) {
+            QVariantList values = to.isNull() ? QVariantList{} : QVariantList{to};
+            values << m_params;
+            SetDownChallanTotals(m_connection, m_where,
+                                 to.isNull() ? QStringLiteral("1 = 1")
+                                             : QStringLiteral("TakaNo is null or TakaNo < ?"),
+                                 values);
+        }
         WriteSlice(QStringLiteral("TakaNo is null"), {});
         WriteSlice(to.isNull() ? QStringLiteral("TakaNo is not null")
                                : QStringLiteral("TakaNo < ?"),
@@ -316,7 +372,7 @@ void TakaStockFiller::WriteSlice(const QString& range, const QVariantList& bound
             QStringLiteral(") ") +
             TakaStockLines(kTakaStockQuery,
                            QStringLiteral("(") + range + QStringLiteral(") and ") + m_where,
-                           m_withDespatch),
+                           m_withDespatch, {}, m_withDespatch),
         values);
     m_written += m_connection.Execute(
         QStringLiteral("insert into tbl_TempLoomsTakaStock (") + kTakaStockTargets +

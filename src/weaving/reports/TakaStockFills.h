@@ -25,11 +25,11 @@ void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, b
 // The same lines a slice at a time for a report form that shows its first pages while the rest is
 // written (WorkTableFill), in the order the report prints them: `printOrder` names the work-table
 // columns it sorts by, first key first (equal lines in the order the whole fill gives them).
-//  - By taka number alone (the detailed stock's usual order): the first slice takes the takas of
-//    the first numbers, every source's numbers read from its index, so that page 1 comes at once.
-//    The rest are then set down once, in the connection's own work table, and written in order.
-//  - In any other order, and with the despatch details (whose challan totals one statement works
-//    out once for every challan), every line is set down at the first step and written in order.
+//  - By taka number alone (the form's first order): the first slice takes the takas of the first
+//    numbers, every source's numbers read from its index (and the totals of their challans alone),
+//    so that page 1 comes at once. The rest are then set down once, in the connection's own work
+//    table, and written in order.
+//  - In any other order every line is set down at the first step and written in order.
 //  - With no order, or keys holding a character beyond ASCII (which SQLite and the report compare
 //    apart without regard to case), every line is written at the first step and the report sorts.
 // Each line is numbered (TempTableRowNo) in the order the stock query gives it, after the lines
