@@ -332,10 +332,10 @@ TEST_F(TakaReports, TheStockWrittenInPrintOrderPrintsWhatTheWholeFillPrinted)
     SetTakaStockSliceKeys(slicing.first, slicing.second);
 }
 
-// The stock by number shows its first page while the rest of its lines are written: the page
-// shown then is the page of the finished run (but for its "of ..."), and the flag is held until
-// the last line is read.
-TEST_F(TakaReports, TheStockByNumberShowsItsFirstPageWhileTheRestIsWritten)
+// A detailed stock shows its first page while the rest of its lines are written, whatever its
+// order: the page shown then is the page of the finished run (but for its "of ..."), and the flag
+// is held until the last line is read. The summary, which prints whole qualities, comes whole.
+TEST_F(TakaReports, TheDetailedStockShowsItsFirstPageWhileTheRestIsWritten)
 {
     ManyTakas();
     const auto slicing = SetTakaStockSliceKeys(3, 7);
@@ -343,32 +343,50 @@ TEST_F(TakaReports, TheStockByNumberShowsItsFirstPageWhileTheRestIsWritten)
     form.Show();
     form.Frame->dtFrom->setDate(QDate(2010, 5, 1));
     form.Frame->dtTo->setDate(QDate(2010, 5, 31));
-    Click(form, "optDetailed");
     ReportControl& control = form.Frame->Report().CrystalReport1();
     const QString flag = "select TempLoomsTakaStock from tbl_TempTablesInUse";
     const QString lines = "select count(*) from tbl_TempLoomsTakaStock";
+    const struct
+    {
+        const char* type;
+        const char* order;
+        bool inSlices;
+    } cases[] = {
+        {"optDetailed", "optTakaNoWise", true},
+        {"optDetailed", "optDateWise", true},
+        {"optDetailedWithDesp", "optTakaNoWise", true},
+        {"optDetailedWithDesp", "optFirmWise", true},
+        {"optSummary", "optItemWise", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.order);
+        Click(form, c.type);
+        Click(form, c.order);
+        Click(form, "cmdReport");
+        ASSERT_NE(control.Preview(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+        const ReportPages* pages = control.LastPages();
+        ASSERT_NE(pages, nullptr);
+        const qlonglong writtenThen = Count(lines);
+        EXPECT_EQ(Value(flag).toString(), c.inSlices ? "YES" : "NO");
+        EXPECT_EQ(pages->Counted(), !c.inSlices);
+        LaidOutReport shown;
+        shown.pages.push_back(pages->PageSoFar(0));
+        QStringList first = shown.PageText(0);
 
-    Click(form, "cmdReport");
-    ASSERT_NE(control.Preview(), nullptr) << boxes->Prompts().join(u'|').toStdString();
-    const ReportPages* pages = control.LastPages();
-    ASSERT_NE(pages, nullptr);
-    const qlonglong writtenThen = Count(lines);
-    EXPECT_EQ(Value(flag).toString(), "YES");
-    EXPECT_FALSE(pages->Counted());
-    LaidOutReport shown;
-    shown.pages.push_back(pages->PageSoFar(0));
-    QStringList first = shown.PageText(0);
-
-    ASSERT_NE(control.LastReport(), nullptr); // waits for every line
-    const LaidOutReport whole = *control.LastReport();
+        ASSERT_NE(control.LastReport(), nullptr); // waits for every line
+        const LaidOutReport whole = *control.LastReport();
+        if (c.inSlices)
+            EXPECT_LT(writtenThen, whole.recordCount);
+        EXPECT_EQ(whole.recordCount, Count(lines));
+        EXPECT_EQ(Value(flag).toString(), "NO");
+        if (!c.inSlices)
+            continue;
+        ASSERT_GT(whole.pages.size(), 1u);
+        EXPECT_TRUE(first.join(u'\n').contains("of ..."));
+        EXPECT_EQ(first.replaceInStrings("of ...", QStringLiteral("of %1").arg(whole.pages.size())),
+                  whole.PageText(0));
+    }
     SetTakaStockSliceKeys(slicing.first, slicing.second);
-    EXPECT_LT(writtenThen, whole.recordCount);
-    EXPECT_EQ(whole.recordCount, Count(lines));
-    EXPECT_EQ(Value(flag).toString(), "NO");
-    ASSERT_GT(whole.pages.size(), 1u);
-    EXPECT_TRUE(first.join(u'\n').contains("of ..."));
-    EXPECT_EQ(first.replaceInStrings("of ...", QStringLiteral("of %1").arg(whole.pages.size())),
-              whole.PageText(0));
     form.Unload();
 }
 
