@@ -208,6 +208,10 @@ void BM_TakaStockAsShown(benchmark::State& state)
                   .replace(QStringLiteral("ORDER BY TakaNo"),
                            QStringLiteral("ORDER BY ") + QString::fromLatin1(order.plainOrder));
     const QVariantList period = withDespatch ? run.period.mid(0, 2) : run.period;
+    // The report reads through the connection that fills it, as the program's reports read
+    // through the open company's.
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([](const QString&) { return &TakaConnection(); });
     PlainQuery plain(TakaFile());
     ReportRounds rounds;
     std::vector<double> fillCpu;
@@ -234,6 +238,7 @@ void BM_TakaStockAsShown(benchmark::State& state)
     }
     rounds.Report(state);
     state.counters["fillMs"] = Median(fillCpu) / 1e6;
+    SetReportConnectionFinder(was);
 }
 BENCHMARK(BM_TakaStockAsShown)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
