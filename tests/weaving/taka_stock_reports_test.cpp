@@ -226,6 +226,11 @@ TEST_F(TakaReports, WeightPerMetreAndValueAreExact)
         {100, 7.1249, "0.0712", "4550"},
         {0, 5, "0", "0"},
         {110.55, 9.87, "0.0893", "5030.03"},
+        // A correction's negative figures: the sign of the quotient, halves away from zero, and
+        // no "-0" for a taka without metres.
+        {100, -7.125, "-0.0713", "4550"},
+        {-3, 2, "-0.6667", "-136.5"},
+        {0, -5, "0", "0"},
     };
     int srNo = 0;
     for (const auto& c : cases) {

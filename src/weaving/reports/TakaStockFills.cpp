@@ -88,9 +88,10 @@ QString TakaStockRead(bool withDespatch, bool totalsSetDown = false)
 
 // The weight per metre is the quotient of the stored decimals (weight and metres to six places,
 // as integers w and m) rounded to four decimals, halves away from zero: the value "#0.0000"
-// shows, exact, never the binary quotient's neighbour. A taka without metres gets 0. A taka's
-// value is its metres at the grey sale rate to the paisa, as it prints, so that the report's
-// totals add the values printed above them.
+// shows, exact, never the binary quotient's neighbour. A taka without metres gets 0 (never -0).
+// The rounded quotient q is named once: the engine puts its whole expression wherever it is named.
+// A taka's value is its metres at the grey sale rate to the paisa, as it prints, so that the
+// report's totals add the values printed above them.
 //
 // The work table's columns after TempTableRowNo (named as the table names them), preceded by the
 // `carried` columns of `from`, from the rows of `from` that pass `where`: `from` is the stock
@@ -115,8 +116,8 @@ QString TakaStockLines(const QString& from, const QString& where, bool withDespa
            QStringLiteral(
                " as TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, "
                "Mtrs, Wt, GreySaleRate, MoneyProduct(coalesce(Mtrs, 0), coalesce(GreySaleRate, "
-               "0), 2) as Amount, case when q = 0 then 0.0 when (w < 0) <> (m < 0) then -q / "
-               "10000.0 else q / 10000.0 end as TakaPerMtrsWt, ") +
+               "0), 2) as Amount, q * (case when (w < 0) <> (m < 0) then -1 else 1 end) / "
+               "10000.0 as TakaPerMtrsWt, ") +
            despatch +
            QStringLiteral(" from (select *, case when m = 0 then 0 else (abs(w) * 20000 + "
                           "abs(m)) / (2 * abs(m)) end as q from (select ") +
