@@ -333,6 +333,8 @@ TEST_F(TakaReports, TheStockWrittenInPrintOrderPrintsWhatTheWholeFillPrinted)
         slicedLines.sort();
         EXPECT_EQ(slicedLines, wholeLines);
         EXPECT_EQ(RowNumbers("tbl_TempLoomsTakaStock"), OneToN(wholeLines.size()));
+        // The lines set down on the way are let go.
+        EXPECT_EQ(Count("select count(*) from temp.tbl_TempTakaStockSetDown"), 0);
     }
     SetTakaStockSliceKeys(slicing.first, slicing.second);
 }
@@ -603,14 +605,25 @@ TEST_F(TakaReports, AHeldTableAndAReadLoginWriteNothing)
         Rows("select count(*) from tbl_LoomsChallanTrn").join(u'|');
     auto& form = frmLoomsTakaStockReports::Get();
     form.Show();
-    const qsizetype mark = boxes->Prompts().size();
-    Click(form, "cmdReport");
-    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
-    ASSERT_NE(form.Frame->Report().CrystalReport1().LastReport(), nullptr);
-    EXPECT_EQ(Rows("select count(*), sum(TakaMtrs) from tbl_LoomsProductionMan").join(u'|') +
-                  Rows("select count(*) from tbl_LoomsChallanTrn").join(u'|'),
-              before);
-    EXPECT_EQ(Value("select TempLoomsTakaStock from tbl_TempTablesInUse").toString(), "NO");
+    // Each way the lines are written: by number from the first numbers (with their challans'
+    // totals), set down in another order, and whole.
+    for (const auto& [type, order] : {std::pair{"optDetailed", "optTakaNoWise"},
+                                      std::pair{"optDetailedWithDesp", "optTakaNoWise"},
+                                      std::pair{"optDetailedWithDesp", "optItemWise"},
+                                      std::pair{"optSummary", "optDateWise"}}) {
+        SCOPED_TRACE(std::string(type) + " " + order);
+        Click(form, type);
+        Click(form, order);
+        const qsizetype mark = boxes->Prompts().size();
+        Click(form, "cmdReport");
+        EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+        ASSERT_NE(form.Frame->Report().CrystalReport1().LastReport(), nullptr);
+        EXPECT_GT(form.Frame->Report().CrystalReport1().LastReport()->recordCount, 0);
+        EXPECT_EQ(Rows("select count(*), sum(TakaMtrs) from tbl_LoomsProductionMan").join(u'|') +
+                      Rows("select count(*) from tbl_LoomsChallanTrn").join(u'|'),
+                  before);
+        EXPECT_EQ(Value("select TempLoomsTakaStock from tbl_TempTablesInUse").toString(), "NO");
+    }
     form.Unload();
 }
 

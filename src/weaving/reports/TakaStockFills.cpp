@@ -355,6 +355,13 @@ bool TakaStockFiller::Step()
     }
     write.Commit();
     ++m_step;
+    if (m_allWritten && m_setDown) {
+        // The lines set down are let go with the run: a year's stock holds megabytes.
+        m_connection.Execute(QStringLiteral("delete from temp.") +
+                             QString::fromLatin1(kSetDownLines));
+        m_connection.Execute(QStringLiteral("delete from temp.") +
+                             QString::fromLatin1(kSetDownOrder));
+    }
     return true;
 }
 
