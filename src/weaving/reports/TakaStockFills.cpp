@@ -220,14 +220,12 @@ void SetDownChallanTotals(Connection& connection, const QString& stock, const QS
                        serials);
 }
 
-// A print-order key: a work-table column as the lines set down give it, or empty for a column
-// the report does not sort by here. The date is the line's own (a date or Null).
+// A print-order key: a work-table column the stock form sorts by, as the lines set down give it;
+// empty for any other. The date is the line's own (a date or Null).
 QString SetDownKey(const QString& column)
 {
-    static const QStringList plain = {QStringLiteral("TakaNo"),   QStringLiteral("ItemName"),
-                                      QStringLiteral("FirmName"), QStringLiteral("LoomName"),
-                                      QStringLiteral("BeamNo"),   QStringLiteral("ComingFrom"),
-                                      QStringLiteral("Mtrs"),     QStringLiteral("Wt")};
+    static const QStringList plain = {QStringLiteral("TakaNo"), QStringLiteral("ItemName"),
+                                      QStringLiteral("FirmName"), QStringLiteral("Mtrs")};
     if (column == QStringLiteral("TakaDate"))
         return TakaDateOrNull("TakaDate");
     return plain.contains(column) ? column : QString();
