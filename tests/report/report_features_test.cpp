@@ -440,6 +440,9 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         " ",
     };
     TextWrapper wrapper(kWrapFamily, kWrapPoints);
+    // Counted as a count of pages counts them: met for the first time (no lines made), and met
+    // again and again (the memo's lines).
+    TextWrapper counter(kWrapFamily, kWrapPoints);
     for (const QString& text : texts) {
         for (double width = 4; width <= 60; width += 0.25) {
             const QStringList want = WordByWord(text, width, metrics);
@@ -448,6 +451,10 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
             // and not those of the same text in the width before.
             EXPECT_EQ(wrapper.Wrap(text, width), want);
             EXPECT_EQ(wrapper.Wrap(text, width), want);
+            for (int asked = 0; asked < 3; ++asked)
+                EXPECT_EQ(counter.LineCount(text, width), want.size())
+                    << text.toStdString() << " in " << width << " asked " << asked;
+            EXPECT_EQ(counter.Wrap(text, width), want);
         }
     }
 }
@@ -477,7 +484,10 @@ TEST(ReportWrap, ATextNearTheColumnsWidthBreaksWhereTheExactMeasureBreaks)
         for (const double width : {exact - 0.3, exact - 0.01, exact, exact + 0.01, exact + 0.3,
                                    exact * 1.1, exact * 1.3, exact * 2}) {
             TextWrapper wrapper(kWrapFamily, kWrapPoints);
-            EXPECT_EQ(wrapper.Wrap(text, width), WordByWord(text, width, metrics))
+            const QStringList want = WordByWord(text, width, metrics);
+            EXPECT_EQ(wrapper.LineCount(text, width), want.size())
+                << text.toStdString() << " in " << width << " (exact " << exact << ")";
+            EXPECT_EQ(wrapper.Wrap(text, width), want)
                 << text.toStdString() << " in " << width << " (exact " << exact << ")";
         }
     }

@@ -102,7 +102,7 @@ int Builder::WrappedLines(int index, TextWrapper& wrapper) const
             continue;
         const QString text = CellText(i, FieldAt(record, m_c.columnField[i]), record);
         if (!text.isEmpty())
-            lines = std::max(lines, int(wrapper.Wrap(text, col.width - 2 * kCellPadding).size()));
+            lines = std::max(lines, wrapper.LineCount(text, col.width - 2 * kCellPadding));
     }
     return lines;
 }
@@ -340,11 +340,16 @@ void Builder::Detail(int index, const QVariantList& record)
             if (!m_wrapper)
                 m_wrapper =
                     std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize, m_wrapMemo);
-            const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
-            lines = int(parts.size());
+            const double room = col.width - 2 * kCellPadding;
+            if (!render) {
+                lines = m_wrapper->LineCount(text, room); // the count needs the height alone
+            } else {
+                const QStringList parts = m_wrapper->Wrap(text, room);
+                lines = int(parts.size());
+                if (lines > 1) // one that fits keeps its blanks as they are
+                    text = parts.join(u'\n');
+            }
             lineCount = std::max(lineCount, lines);
-            if (lines > 1) // one that fits keeps its blanks as they are
-                text = parts.join(u'\n');
         }
         if (stacked)
             m_cellLines[i] = lines;

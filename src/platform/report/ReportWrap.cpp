@@ -146,26 +146,8 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
         return {text};
     // A line with blanks at its ends or doubled: its words on one line, as the wrapping gives
     // them, when they fit for sure.
-    if (!text.contains(u'\n')) {
-        PairRun words;
-        bool any = false;
-        for (qsizetype i = 0, n = text.size(); i < n;) {
-            while (i < n && text[i] == u' ')
-                ++i;
-            qsizetype end = i;
-            while (end < n && text[end] != u' ')
-                ++end;
-            if (end == i)
-                break;
-            if (any)
-                AddPairs(&words, u" ");
-            AddPairs(&words, QStringView(text).mid(i, end - i));
-            any = true;
-            i = end;
-        }
-        if (any && SurelyFits(words, widthMm))
-            return {text.split(u' ', Qt::SkipEmptyParts).join(u' ')};
-    }
+    if (WordsSurelyFit(text, widthMm))
+        return {text.split(u' ', Qt::SkipEmptyParts).join(u' ')};
     if (!m_memo)
         return Lines(text, widthMm);
     const std::size_t hash = WrapMemo::Hash(text, widthMm);
@@ -177,6 +159,52 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
         m_memo->Keep(text, widthMm, hash, lines);
     }
     return lines;
+}
+
+// The same steps as Wrap, the memo met and kept alike; a text met for the first time is counted
+// without its lines being made.
+int TextWrapper::LineCount(const QString& text, double widthMm)
+{
+    if (FitsForSure(text, widthMm) || WordsSurelyFit(text, widthMm))
+        return 1;
+    const auto counted = [&] {
+        const int lines = LinesCounted(text, widthMm);
+        return lines >= 0 ? lines : int(Lines(text, widthMm).size());
+    };
+    if (!m_memo)
+        return counted();
+    const std::size_t hash = WrapMemo::Hash(text, widthMm);
+    if (!m_memo->MetBefore(hash))
+        return counted();
+    QStringList lines;
+    if (!m_memo->Find(text, widthMm, hash, &lines)) {
+        lines = Lines(text, widthMm);
+        m_memo->Keep(text, widthMm, hash, lines);
+    }
+    return int(lines.size());
+}
+
+bool TextWrapper::WordsSurelyFit(const QString& text, double widthMm)
+{
+    if (text.contains(u'\n'))
+        return false;
+    PairRun words;
+    bool any = false;
+    for (qsizetype i = 0, n = text.size(); i < n;) {
+        while (i < n && text[i] == u' ')
+            ++i;
+        qsizetype end = i;
+        while (end < n && text[end] != u' ')
+            ++end;
+        if (end == i)
+            break;
+        if (any)
+            AddPairs(&words, u" ");
+        AddPairs(&words, QStringView(text).mid(i, end - i));
+        any = true;
+        i = end;
+    }
+    return any && SurelyFits(words, widthMm);
 }
 
 inline double TextWrapper::Advance(char16_t letter)
@@ -297,12 +325,53 @@ bool TextWrapper::Fits(const QString& text, double widthMm)
         pairs, [&text] { return text; }, widthMm);
 }
 
-int TextWrapper::WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
+namespace {
+
+// A line being filled, as its text.
+struct TextLine
+{
+    const QString& text;
+    bool Empty() const { return text.isEmpty(); }
+    QString Text() const { return text; }
+    template <typename Add> void Letters(const Add& add) const { add(QStringView(text)); }
+};
+
+// A line being filled, as the words on it (`from` up to `to`), joined by single blanks.
+struct WordsLine
+{
+    const QList<QStringView>& words;
+    int from, to;
+    bool Empty() const { return from == to; }
+    QString Text() const
+    {
+        QString text;
+        for (int k = from; k < to; ++k) {
+            if (k > from)
+                text += u' ';
+            text += words[k];
+        }
+        return text;
+    }
+    // The line's letters a piece at a time, in order: its words and the blanks between them.
+    template <typename Add> void Letters(const Add& add) const
+    {
+        for (int k = from; k < to; ++k) {
+            if (k > from)
+                add(QStringView(u" "));
+            add(words[k]);
+        }
+    }
+};
+
+} // namespace
+
+template <typename Line>
+int TextWrapper::WordsThatFit(const Line& line, const QList<QStringView>& words, int from,
                               double widthMm)
 {
     const int left = int(words.size()) - from;
     const auto joined = [&](int count) {
-        QString text = line;
+        QString text = line.Text();
         for (int k = from; k < from + count; ++k) {
             if (!text.isEmpty())
                 text += u' ';
@@ -314,12 +383,12 @@ int TextWrapper::WordsThatFit(const QString& line, const QList<QStringView>& wor
     // they are asked for (the text itself is made only for the exact measure).
     m_runs.clear();
     m_runs.emplace_back();
-    AddPairs(&m_runs.back(), line);
+    line.Letters([&](QStringView piece) { AddPairs(&m_runs.back(), piece); });
     const auto pairs = [&](int count) {
         while (int(m_runs.size()) <= count) {
             PairRun next = m_runs.back();
             const int added = int(m_runs.size()) - 1;
-            if (!line.isEmpty() || added > 0)
+            if (!line.Empty() || added > 0)
                 AddPairs(&next, u" ");
             AddPairs(&next, words[from + added]);
             m_runs.push_back(next);
@@ -333,7 +402,19 @@ int TextWrapper::WordsThatFit(const QString& line, const QList<QStringView>& wor
     // A guess from the letters' own widths, then measured: the line's width grows with its words,
     // so the guess is right when `count` words fit and one more does not.
     const double blank = Estimate(u" ");
-    double estimate = line.isEmpty() ? -blank : Estimate(line);
+    double estimate = -blank;
+    if (!line.Empty()) {
+        // Summed letter by letter in order, as over the line's text.
+        estimate = 0;
+        line.Letters([&](QStringView piece) {
+            if (!m_measured) {
+                estimate += AverageWidth(piece.size());
+                return;
+            }
+            for (const QChar c : piece)
+                estimate += Advance(c.unicode());
+        });
+    }
     int count = 0;
     while (count < left) {
         estimate += blank + Estimate(words[from + count]);
@@ -360,7 +441,7 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
         // Words are added to the line while it fits; a word that does not fit starts the next.
         QString line;
         for (int next = 0; next < words.size();) {
-            const int fit = WordsThatFit(line, words, next, widthMm);
+            const int fit = WordsThatFit(TextLine{line}, words, next, widthMm);
             for (int k = next; k < next + fit; ++k) {
                 if (!line.isEmpty())
                     line += u' ';
@@ -385,6 +466,36 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
         out << line;
     }
     return out;
+}
+
+int TextWrapper::LinesCounted(const QString& text, double widthMm)
+{
+    int count = 0;
+    for (const QStringView paragraph : QStringView(text).split(u'\n')) {
+        const QList<QStringView> words = paragraph.split(u' ', Qt::SkipEmptyParts);
+        // As Lines: words join the line while it fits; one that does not starts the next.
+        WordsLine line{words, 0, 0};
+        for (int next = 0; next < words.size();) {
+            const int fit = WordsThatFit(line, words, next, widthMm);
+            next += fit;
+            line.to = next;
+            if (next == words.size())
+                break;
+            if (!line.Empty())
+                ++count;
+            line.from = next;
+            line.to = ++next;
+            // A word wider than the column is broken inside: left to Lines.
+            const QStringView word = words[line.from];
+            PairRun pairs;
+            AddPairs(&pairs, word);
+            if (word.size() > 1 && !Fits(
+                                       pairs, [word] { return word.toString(); }, widthMm))
+                return -1;
+        }
+        ++count;
+    }
+    return count;
 }
 
 QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)

@@ -87,6 +87,9 @@ public:
     TextWrapper& operator=(const TextWrapper&) = delete;
 
     QStringList Wrap(const QString& text, double widthMm);
+    // The number of lines Wrap gives the text, worked out without making them where it can: a
+    // count of pages needs the lines' number alone.
+    int LineCount(const QString& text, double widthMm);
     // The text's width on one line, mm.
     double TextWidth(const QString& text) { return Width(text); }
 
@@ -129,11 +132,18 @@ private:
     template <typename MakeText>
     bool Fits(const PairRun& pairs, const MakeText& text, double widthMm);
     bool Fits(const QString& text, double widthMm);
+    // Whether the words of a text with blanks at its ends or doubled, joined by single blanks,
+    // fit on one line for sure (the lines are then those words on one line).
+    bool WordsSurelyFit(const QString& text, double widthMm);
     // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
-    // one more has been measured and does not fit.
-    int WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
-                     double widthMm);
+    // one more has been measured and does not fit. `line` is the line's text (TextLine) or the
+    // words it holds (WordsLine).
+    template <typename Line>
+    int WordsThatFit(const Line& line, const QList<QStringView>& words, int from, double widthMm);
     QStringList Lines(const QString& text, double widthMm);
+    // The number of Lines, each line held as the words on it rather than made; -1 when a word
+    // must be broken inside (Lines then counts).
+    int LinesCounted(const QString& text, double widthMm);
 
     double m_points = 0;
     bool m_measured = false; // measured with the font's metrics (the program has a GUI)
