@@ -434,6 +434,7 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         "INV1234 Being goods sold 1234 ",
         "  BEING GOODS  SOLD AGAINST BILL NO. 1234   DATED 01-04-2010 ",
         "TRANSPORT\nBY ROAD TO SURAT\n\nAVAIL ",
+        "\nA LINE BREAK AT EITHER END\n",
         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW iiii WAVE To Ty",
         "PARTY 0123 TEXTILES",
         "",

@@ -161,11 +161,12 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     return lines;
 }
 
-// The same steps as Wrap, the memo met and kept alike; a text met for the first time is counted
-// without its lines being made.
+// As Wrap, the memo met and kept alike; a text met for the first time is counted without its
+// lines being made. Words that fit on one line count as one line without the look Wrap takes
+// first.
 int TextWrapper::LineCount(const QString& text, double widthMm)
 {
-    if (FitsForSure(text, widthMm) || WordsSurelyFit(text, widthMm))
+    if (FitsForSure(text, widthMm))
         return 1;
     const auto counted = [&] {
         const int lines = LinesCounted(text, widthMm);
@@ -325,53 +326,12 @@ bool TextWrapper::Fits(const QString& text, double widthMm)
         pairs, [&text] { return text; }, widthMm);
 }
 
-namespace {
-
-// A line being filled, as its text.
-struct TextLine
-{
-    const QString& text;
-    bool Empty() const { return text.isEmpty(); }
-    QString Text() const { return text; }
-    template <typename Add> void Letters(const Add& add) const { add(QStringView(text)); }
-};
-
-// A line being filled, as the words on it (`from` up to `to`), joined by single blanks.
-struct WordsLine
-{
-    const QList<QStringView>& words;
-    int from, to;
-    bool Empty() const { return from == to; }
-    QString Text() const
-    {
-        QString text;
-        for (int k = from; k < to; ++k) {
-            if (k > from)
-                text += u' ';
-            text += words[k];
-        }
-        return text;
-    }
-    // The line's letters a piece at a time, in order: its words and the blanks between them.
-    template <typename Add> void Letters(const Add& add) const
-    {
-        for (int k = from; k < to; ++k) {
-            if (k > from)
-                add(QStringView(u" "));
-            add(words[k]);
-        }
-    }
-};
-
-} // namespace
-
-template <typename Line>
-int TextWrapper::WordsThatFit(const Line& line, const QList<QStringView>& words, int from,
+int TextWrapper::WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
                               double widthMm)
 {
     const int left = int(words.size()) - from;
     const auto joined = [&](int count) {
-        QString text = line.Text();
+        QString text = line;
         for (int k = from; k < from + count; ++k) {
             if (!text.isEmpty())
                 text += u' ';
@@ -383,12 +343,12 @@ int TextWrapper::WordsThatFit(const Line& line, const QList<QStringView>& words,
     // they are asked for (the text itself is made only for the exact measure).
     m_runs.clear();
     m_runs.emplace_back();
-    line.Letters([&](QStringView piece) { AddPairs(&m_runs.back(), piece); });
+    AddPairs(&m_runs.back(), line);
     const auto pairs = [&](int count) {
         while (int(m_runs.size()) <= count) {
             PairRun next = m_runs.back();
             const int added = int(m_runs.size()) - 1;
-            if (!line.Empty() || added > 0)
+            if (!line.isEmpty() || added > 0)
                 AddPairs(&next, u" ");
             AddPairs(&next, words[from + added]);
             m_runs.push_back(next);
@@ -402,19 +362,7 @@ int TextWrapper::WordsThatFit(const Line& line, const QList<QStringView>& words,
     // A guess from the letters' own widths, then measured: the line's width grows with its words,
     // so the guess is right when `count` words fit and one more does not.
     const double blank = Estimate(u" ");
-    double estimate = -blank;
-    if (!line.Empty()) {
-        // Summed letter by letter in order, as over the line's text.
-        estimate = 0;
-        line.Letters([&](QStringView piece) {
-            if (!m_measured) {
-                estimate += AverageWidth(piece.size());
-                return;
-            }
-            for (const QChar c : piece)
-                estimate += Advance(c.unicode());
-        });
-    }
+    double estimate = line.isEmpty() ? -blank : Estimate(line);
     int count = 0;
     while (count < left) {
         estimate += blank + Estimate(words[from + count]);
@@ -441,7 +389,7 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
         // Words are added to the line while it fits; a word that does not fit starts the next.
         QString line;
         for (int next = 0; next < words.size();) {
-            const int fit = WordsThatFit(TextLine{line}, words, next, widthMm);
+            const int fit = WordsThatFit(line, words, next, widthMm);
             for (int k = next; k < next + fit; ++k) {
                 if (!line.isEmpty())
                     line += u' ';
@@ -468,34 +416,75 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
     return out;
 }
 
+// The same lines as Lines, counted as they are filled: each word is added to the line's run of
+// letters and pairs and the line measured with it, as WordsThatFit measures the line with one
+// word more (the line's width grows with its words, so the words that fit are the same).
 int TextWrapper::LinesCounted(const QString& text, double widthMm)
 {
     int count = 0;
-    for (const QStringView paragraph : QStringView(text).split(u'\n')) {
-        const QList<QStringView> words = paragraph.split(u' ', Qt::SkipEmptyParts);
-        // As Lines: words join the line while it fits; one that does not starts the next.
-        WordsLine line{words, 0, 0};
-        for (int next = 0; next < words.size();) {
-            const int fit = WordsThatFit(line, words, next, widthMm);
-            next += fit;
-            line.to = next;
-            if (next == words.size())
-                break;
-            if (!line.Empty())
+    const QStringView all(text);
+    for (qsizetype start = 0;;) {
+        // A paragraph at a time, its words found in place as split finds them.
+        const qsizetype end = all.indexOf(u'\n', start);
+        const QStringView paragraph = all.mid(start, (end < 0 ? all.size() : end) - start);
+        QList<QStringView>& words = m_words;
+        words.clear();
+        for (qsizetype i = 0, n = paragraph.size(); i < n;) {
+            while (i < n && paragraph[i] == u' ')
+                ++i;
+            qsizetype last = i;
+            while (last < n && paragraph[last] != u' ')
+                ++last;
+            if (last > i)
+                words.push_back(paragraph.mid(i, last - i));
+            i = last;
+        }
+        // The line holds the words from `from` up to `to`; `run` is its letters and pairs.
+        int from = 0, to = 0;
+        PairRun run;
+        const auto text = [&](int upTo) {
+            QString line;
+            for (int k = from; k < upTo; ++k) {
+                if (k > from)
+                    line += u' ';
+                line += words[k];
+            }
+            return line;
+        };
+        for (int k = 0; k < words.size(); ++k) {
+            PairRun longer = run;
+            if (to > from)
+                AddPairs(&longer, u" ");
+            AddPairs(&longer, words[k]);
+            if (Fits(
+                    longer, [&] { return text(k + 1); }, widthMm)) {
+                run = longer;
+                to = k + 1;
+                continue;
+            }
+            // The word starts the next line; one wider than the column would be broken inside,
+            // which is left to Lines.
+            if (to > from) {
                 ++count;
-            line.from = next;
-            line.to = ++next;
-            // A word wider than the column is broken inside: left to Lines.
-            const QStringView word = words[line.from];
-            PairRun pairs;
-            AddPairs(&pairs, word);
-            if (word.size() > 1 && !Fits(
-                                       pairs, [word] { return word.toString(); }, widthMm))
+                from = to = k;
+                run = {};
+                AddPairs(&run, words[k]);
+                if (!Fits(
+                        run, [&] { return words[k].toString(); }, widthMm) &&
+                    words[k].size() > 1)
+                    return -1;
+            } else if (words[k].size() > 1) {
                 return -1;
+            } else {
+                run = longer;
+            }
+            to = k + 1;
         }
         ++count;
+        if (end < 0)
+            return count;
+        start = end + 1;
     }
-    return count;
 }
 
 QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)

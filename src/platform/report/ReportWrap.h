@@ -132,17 +132,16 @@ private:
     template <typename MakeText>
     bool Fits(const PairRun& pairs, const MakeText& text, double widthMm);
     bool Fits(const QString& text, double widthMm);
+    // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
+    // one more has been measured and does not fit.
+    int WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
+                     double widthMm);
+    QStringList Lines(const QString& text, double widthMm);
     // Whether the words of a text with blanks at its ends or doubled, joined by single blanks,
     // fit on one line for sure (the lines are then those words on one line).
     bool WordsSurelyFit(const QString& text, double widthMm);
-    // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
-    // one more has been measured and does not fit. `line` is the line's text (TextLine) or the
-    // words it holds (WordsLine).
-    template <typename Line>
-    int WordsThatFit(const Line& line, const QList<QStringView>& words, int from, double widthMm);
-    QStringList Lines(const QString& text, double widthMm);
-    // The number of Lines, each line held as the words on it rather than made; -1 when a word
-    // must be broken inside (Lines then counts).
+    // The number of Lines, counted without making them; -1 when a word must be broken inside
+    // (Lines then counts).
     int LinesCounted(const QString& text, double widthMm);
 
     double m_points = 0;
@@ -155,6 +154,7 @@ private:
     QHash<char16_t, double> m_advances; // the other letters' own widths
     std::shared_ptr<WrapMemo> m_memo;   // null: nothing remembered
     std::vector<PairRun> m_runs;        // WordsThatFit: the line with 0, 1, 2... words more
+    QList<QStringView> m_words;         // LinesCounted: a paragraph's words
 };
 
 // One text wrapped as TextWrapper does.
