@@ -185,25 +185,35 @@ int TextWrapper::LineCount(const QString& text, double widthMm)
     return int(lines.size());
 }
 
+namespace {
+
+// The next word of `text` from `at` on, blanks before it skipped, `at` moved past it; empty when
+// no word is left. Words are found as split at blanks finds them.
+QStringView NextWord(QStringView text, qsizetype& at)
+{
+    const qsizetype n = text.size();
+    while (at < n && text[at] == u' ')
+        ++at;
+    const qsizetype first = at;
+    while (at < n && text[at] != u' ')
+        ++at;
+    return text.mid(first, at - first);
+}
+
+} // namespace
+
 bool TextWrapper::WordsSurelyFit(const QString& text, double widthMm)
 {
     if (text.contains(u'\n'))
         return false;
     PairRun words;
     bool any = false;
-    for (qsizetype i = 0, n = text.size(); i < n;) {
-        while (i < n && text[i] == u' ')
-            ++i;
-        qsizetype end = i;
-        while (end < n && text[end] != u' ')
-            ++end;
-        if (end == i)
-            break;
+    qsizetype at = 0;
+    for (QStringView word = NextWord(text, at); !word.isEmpty(); word = NextWord(text, at)) {
         if (any)
             AddPairs(&words, u" ");
-        AddPairs(&words, QStringView(text).mid(i, end - i));
+        AddPairs(&words, word);
         any = true;
-        i = end;
     }
     return any && SurelyFits(words, widthMm);
 }
@@ -429,16 +439,10 @@ int TextWrapper::LinesCounted(const QString& text, double widthMm)
         const QStringView paragraph = all.mid(start, (end < 0 ? all.size() : end) - start);
         QList<QStringView>& words = m_words;
         words.clear();
-        for (qsizetype i = 0, n = paragraph.size(); i < n;) {
-            while (i < n && paragraph[i] == u' ')
-                ++i;
-            qsizetype last = i;
-            while (last < n && paragraph[last] != u' ')
-                ++last;
-            if (last > i)
-                words.push_back(paragraph.mid(i, last - i));
-            i = last;
-        }
+        qsizetype at = 0;
+        for (QStringView word = NextWord(paragraph, at); !word.isEmpty();
+             word = NextWord(paragraph, at))
+            words.push_back(word);
         // The line holds the words from `from` up to `to`; `run` is its letters and pairs.
         int from = 0, to = 0;
         PairRun run;
