@@ -151,8 +151,11 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     if (!m_memo)
         return Lines(text, widthMm);
     const std::size_t hash = WrapMemo::Hash(text, widthMm);
-    if (!m_memo->MetBefore(hash))
-        return Lines(text, widthMm);
+    return m_memo->MetBefore(hash) ? KeptLines(text, widthMm, hash) : Lines(text, widthMm);
+}
+
+QStringList TextWrapper::KeptLines(const QString& text, double widthMm, std::size_t hash)
+{
     QStringList lines;
     if (!m_memo->Find(text, widthMm, hash, &lines)) {
         lines = Lines(text, widthMm);
@@ -175,14 +178,7 @@ int TextWrapper::LineCount(const QString& text, double widthMm)
     if (!m_memo)
         return counted();
     const std::size_t hash = WrapMemo::Hash(text, widthMm);
-    if (!m_memo->MetBefore(hash))
-        return counted();
-    QStringList lines;
-    if (!m_memo->Find(text, widthMm, hash, &lines)) {
-        lines = Lines(text, widthMm);
-        m_memo->Keep(text, widthMm, hash, lines);
-    }
-    return int(lines.size());
+    return m_memo->MetBefore(hash) ? int(KeptLines(text, widthMm, hash).size()) : counted();
 }
 
 namespace {
@@ -446,7 +442,7 @@ int TextWrapper::LinesCounted(const QString& text, double widthMm)
         // The line holds the words from `from` up to `to`; `run` is its letters and pairs.
         int from = 0, to = 0;
         PairRun run;
-        const auto text = [&](int upTo) {
+        const auto lineText = [&](int upTo) {
             QString line;
             for (int k = from; k < upTo; ++k) {
                 if (k > from)
@@ -461,7 +457,7 @@ int TextWrapper::LinesCounted(const QString& text, double widthMm)
                 AddPairs(&longer, u" ");
             AddPairs(&longer, words[k]);
             if (Fits(
-                    longer, [&] { return text(k + 1); }, widthMm)) {
+                    longer, [&] { return lineText(k + 1); }, widthMm)) {
                 run = longer;
                 to = k + 1;
                 continue;

@@ -137,6 +137,9 @@ private:
     int WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
                      double widthMm);
     QStringList Lines(const QString& text, double widthMm);
+    // The lines of a text met before (its `hash` marked in the memo): the memo's, or made and
+    // kept there.
+    QStringList KeptLines(const QString& text, double widthMm, std::size_t hash);
     // Whether the words of a text with blanks at its ends or doubled, joined by single blanks,
     // fit on one line for sure (the lines are then those words on one line).
     bool WordsSurelyFit(const QString& text, double widthMm);

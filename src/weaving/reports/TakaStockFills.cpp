@@ -259,12 +259,12 @@ TakaStockFiller::TakaStockFiller(Connection& connection, const QDate& from, cons
     : m_connection(connection), m_withDespatch(withDespatch), m_printOrder(printOrder)
 {
     m_where = TakaStockWhere(from, to, withDespatch, m_params);
+    if (m_printOrder.isEmpty())
+        return;
     for (const QString& column : m_printOrder) {
         if (SetDownKey(column).isEmpty())
             return; // an order the lines are not written in: the report sorts them
     }
-    if (m_printOrder.isEmpty())
-        return;
     m_mode = Mode::BySetDown;
     if (m_printOrder == QStringList{QStringLiteral("TakaNo")}) {
         QStringList beyondAscii;
@@ -287,18 +287,14 @@ TakaStockFiller::TakaStockFiller(Connection& connection, const QDate& from, cons
     MakeSetDownLines(m_connection);
 }
 
-QVariant TakaStockFiller::NextBound(const QVariant& from, int keys)
+QVariant TakaStockFiller::FirstSliceBound(int keys)
 {
     QStringList firsts;
     QVariantList params;
     for (const char* source : kTakaSources) {
-        firsts << QStringLiteral("select (select TakaNo from %1 where %2 order by TakaNo limit 1 "
-                                 "offset ?) as k")
-                      .arg(QString::fromLatin1(source), from.isNull()
-                                                            ? QStringLiteral("TakaNo is not null")
-                                                            : QStringLiteral("TakaNo > ?"));
-        if (!from.isNull())
-            params << from;
+        firsts << QStringLiteral("select (select TakaNo from %1 where TakaNo is not null order by "
+                                 "TakaNo limit 1 offset ?) as k")
+                      .arg(QString::fromLatin1(source));
         params << keys;
     }
     return m_connection.Scalar(QStringLiteral("select min(k collate nocase) from (") +
@@ -335,7 +331,7 @@ bool TakaStockFiller::Step()
     } else {
         // The takas without a number come first, then those of the first numbers, each in the
         // order the whole fill gives them.
-        const QVariant to = NextBound({}, g_firstSliceKeys);
+        const QVariant to = FirstSliceBound(g_firstSliceKeys);
         if (m_withDespatch) {
             QVariantList values = to.isNull() ? QVariantList{} : QVariantList{to};
             values << m_params;
@@ -408,12 +404,12 @@ bool TakaStockFiller::SetDown(const QString& test, const QVariantList& values)
         keys << SetDownKey(column);
         beyondAscii << QStringLiteral("length(%1) <> length(cast(%1 as blob))").arg(column);
     }
-    if (m_connection
+    if (m_mode == Mode::BySetDown &&
+        m_connection
             .Scalar(QStringLiteral("select exists (select 1 from temp.") + lines +
                     QStringLiteral(" where ") + beyondAscii.join(QStringLiteral(" or ")) +
                     QStringLiteral(")"))
-            .toBool() &&
-        m_mode == Mode::BySetDown)
+            .toBool())
         return false;
     m_connection.Execute(QStringLiteral("insert into temp.") + QString::fromLatin1(kSetDownOrder) +
                          QStringLiteral(" (Line) select rowid from temp.") + lines +

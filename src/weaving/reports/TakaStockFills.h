@@ -56,10 +56,9 @@ private:
         ByNumberHead // the first numbers read by index, then the rest set down
     };
 
-    // The first number of the next slice after `from` (or from the first number when `from` is
-    // null): the number `keys` on in the source that reaches it first; null when no source has
-    // that many left.
-    QVariant NextBound(const QVariant& from, int keys);
+    // The first number after the first slice: the number `keys` on from the first in the source
+    // that reaches it first; null when no source has that many.
+    QVariant FirstSliceBound(int keys);
     // Writes the lines of the takas whose numbers pass `range` (its values `bounds`), in print
     // order, numbered on.
     void WriteSlice(const QString& range, const QVariantList& bounds);
