@@ -318,10 +318,14 @@ void Connection::Pragmas()
     // temporary tables (a report's lines set down before they are written in order) are kept in
     // memory: they would otherwise spill past a small cache of their own into a file of the
     // system's, at a write and a read of every page for nothing that must outlive the program.
+    // Deleted rows are blanked where their page stays in use, whatever the engine's build does by
+    // default; a page freed whole (a work table emptied for its next run) is not written over as
+    // well, which would copy it to the journal, blank it and write it back.
     ExecuteScript(
         QStringLiteral(
             "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
-            "PRAGMA cache_size=-16384; PRAGMA cache_spill=%1; PRAGMA temp_store=MEMORY;")
+            "PRAGMA cache_size=-16384; PRAGMA cache_spill=%1; PRAGMA temp_store=MEMORY; "
+            "PRAGMA secure_delete=FAST;")
             .arg(kSpillPages));
 }
 
