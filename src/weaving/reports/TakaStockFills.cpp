@@ -59,9 +59,10 @@ QString TakaStockWhere(const QDate& from, const QDate& to, bool withDespatch, QV
     return where;
 }
 
-// The challans' totals a slice of the stock reads, set down in the connection's own work table:
-// the stock query works out every challan's totals once in each statement, which a slice of a
-// few challans would pay again.
+// The challans' totals the lines read, set down in the connection's own work table: the stock
+// query works out every challan's totals once in each statement, which a slice of a few challans
+// would pay again, and then looks up each taka's challan among them, which costs more than a
+// look-up by serial in a table of them.
 const char* const kChallanTotals = "tbl_TempTakaStockChallanTotals";
 
 // A line's columns as the stock query names them, from which the line is worked out; with
@@ -189,18 +190,24 @@ void MakeSetDownLines(Connection& connection)
     connection.Execute(QStringLiteral("delete from temp.") + order);
 }
 
+// Empties the connection's own table of challan totals (kChallanTotals), made at its first use.
+// A challan is found by its serial as the table's row id: a serial column of no type would take
+// a number's affinity in the look-up, which no index of it serves.
+void EmptyChallanTotals(Connection& connection)
+{
+    const QString totals = QString::fromLatin1(kChallanTotals);
+    connection.Execute(QStringLiteral("create temp table if not exists ") + totals +
+                       QStringLiteral(" (SrNo integer primary key, Mtrs, Wt)"));
+    connection.Execute(QStringLiteral("delete from temp.") + totals);
+}
+
 // Sets down the totals of the challans the stock's takas passing `test` (its values `values`,
 // then the stock's) left on, each read from qry_LoomsChallanTotals by its serial, which the query
 // reads through each book's index.
 void SetDownChallanTotals(Connection& connection, const QString& stock, const QString& test,
                           const QVariantList& values)
 {
-    const QString totals = QString::fromLatin1(kChallanTotals);
-    connection.Execute(QStringLiteral("create temp table if not exists ") + totals +
-                       QStringLiteral(" (SrNo, Mtrs, Wt)"));
-    connection.Execute(QStringLiteral("create index if not exists temp.") + totals +
-                       QStringLiteral("_SrNo on ") + totals + QStringLiteral(" (SrNo)"));
-    connection.Execute(QStringLiteral("delete from temp.") + totals);
+    EmptyChallanTotals(connection);
     QVariantList serials;
     Statement taken = connection.Prepare(
         QStringLiteral("select distinct DespatchedSrNo from qry_LoomsTakaStockReport where (") +
@@ -211,13 +218,24 @@ void SetDownChallanTotals(Connection& connection, const QString& stock, const QS
         serials << taken.Value(0);
     if (serials.isEmpty())
         return;
-    connection.Execute(QStringLiteral("insert into temp.") + totals +
+    connection.Execute(QStringLiteral("insert into temp.") + QString::fromLatin1(kChallanTotals) +
                            QStringLiteral(" (SrNo, Mtrs, Wt) select SrNo, Mtrs, Wt from "
                                           "qry_LoomsChallanTotals where Book = 'WithStock' and "
                                           "SrNo in (") +
                            QStringList(serials.size(), QStringLiteral("?")).join(u',') +
                            QStringLiteral(")"),
                        serials);
+}
+
+// Sets down the totals of every challan of the book with stock, in one pass over its lines: for
+// the lines of most of a year, cheaper than the stock query's look-up of each taka's challan.
+void SetDownEveryChallansTotals(Connection& connection)
+{
+    EmptyChallanTotals(connection);
+    connection.Execute(QStringLiteral("insert into temp.") + QString::fromLatin1(kChallanTotals) +
+                       QStringLiteral(" (SrNo, Mtrs, Wt) select SrNo, Mtrs, Wt from "
+                                      "qry_LoomsChallanTotals where Book = 'WithStock' and SrNo "
+                                      "is not null"));
 }
 
 // A print-order key: a work-table column the stock form sorts by, as the lines set down give it;
@@ -393,11 +411,14 @@ bool TakaStockFiller::SetDown(const QString& test, const QVariantList& values)
     const QString lines = QString::fromLatin1(kSetDownLines);
     QVariantList params = values;
     params << m_params;
+    if (m_withDespatch)
+        SetDownEveryChallansTotals(m_connection);
     m_setDownLines = m_connection.Execute(
         QStringLiteral("insert into temp.") + lines + QStringLiteral(" (") +
             TakaStockRead(m_withDespatch) + QStringLiteral(") select ") +
-            TakaStockRead(m_withDespatch) + QStringLiteral(" from ") + kTakaStockQuery +
-            QStringLiteral(" where (") + test + QStringLiteral(") and ") + m_where,
+            TakaStockRead(m_withDespatch, m_withDespatch) + QStringLiteral(" from ") +
+            kTakaStockQuery + QStringLiteral(" where (") + test + QStringLiteral(") and ") +
+            m_where,
         params);
     QStringList keys, beyondAscii;
     for (const QString& column : m_printOrder) {
