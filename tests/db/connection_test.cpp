@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
@@ -33,6 +34,25 @@ protected:
     }
     std::shared_ptr<Connection> cn;
 };
+
+// A function whose own statement calls a function: each call keeps its own arguments.
+Connection* g_nested = nullptr;
+
+QVariant TimesTen(const QVariantList& arguments)
+{
+    return arguments.value(0).toLongLong() * 10;
+}
+
+QVariant SumWithInnerCall(const QVariantList& arguments)
+{
+    const qlonglong inner =
+        g_nested->Scalar(QStringLiteral("SELECT TestTimesTen(?)"), {arguments.value(0)})
+            .toLongLong();
+    return arguments.value(0).toLongLong() + arguments.value(1).toLongLong() + inner;
+}
+
+const bool kTimesTen = RegisterSqlFunction("TestTimesTen", 1, &TimesTen);
+const bool kSumWithInnerCall = RegisterSqlFunction("TestSumWithInnerCall", 2, &SumWithInnerCall);
 
 QString Expect(const std::function<void()>& f)
 {
@@ -433,4 +453,16 @@ TEST_F(ConnectionTest, SchemaLookUpsFollowEveryChangeToTheSchema)
     auto otherPc = OpenCompanyFile(QStringLiteral("ABC"));
     otherPc->Execute(QStringLiteral("CREATE TABLE tbl_Later (Code INTEGER)"));
     EXPECT_EQ(seen("tbl_Later"), QStringLiteral("11"));
+}
+
+TEST_F(ConnectionTest, AFunctionCalledOnEveryRowKeepsItsArgumentsThroughAFunctionItCalls)
+{
+    auto other = OpenCompanyFile(QStringLiteral("ABC"));
+    g_nested = other.get();
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party (Code, OpBal) VALUES (2, 3), (4, 5)"));
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT group_concat(TestSumWithInnerCall(Code, OpBal), "
+                                        "' ') FROM (SELECT * FROM tbl_Party ORDER BY Code)"))
+                  .toString(),
+              QStringLiteral("25 49"));
+    g_nested = nullptr;
 }

@@ -40,18 +40,51 @@ QVariant ArgumentValue(sqlite3_value* value)
     }
 }
 
+// A function is called on every row a statement reads (a year's lines): its arguments go in a
+// list of the thread's kept from call to call, so that a call allocates nothing for them. A
+// function whose own statement calls a function gets a list of its own.
+thread_local QVariantList t_arguments;
+thread_local bool t_argumentsTaken = false;
+
+class Arguments
+{
+public:
+    Arguments() : m_kept(!t_argumentsTaken), m_list(m_kept ? t_arguments : m_own)
+    {
+        t_argumentsTaken = true;
+        m_list.clear();
+    }
+    ~Arguments()
+    {
+        if (m_kept)
+            t_argumentsTaken = false;
+    }
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+    QVariantList& List() { return m_list; }
+
+private:
+    bool m_kept;
+    QVariantList m_own;
+    QVariantList& m_list;
+};
+
 void CallFunction(sqlite3_context* context, int count, sqlite3_value** values)
 {
     const auto function = reinterpret_cast<SqlFunction>(sqlite3_user_data(context));
-    QVariantList arguments;
-    for (int i = 0; i < count; ++i)
-        arguments << ArgumentValue(values[i]);
     QVariant result;
-    try {
-        result = function(arguments);
-    } catch (...) {
-        sqlite3_result_error(context, "function failed", -1);
-        return;
+    {
+        Arguments kept;
+        QVariantList& arguments = kept.List();
+        arguments.reserve(count);
+        for (int i = 0; i < count; ++i)
+            arguments << ArgumentValue(values[i]);
+        try {
+            result = function(arguments);
+        } catch (...) {
+            sqlite3_result_error(context, "function failed", -1);
+            return;
+        }
     }
     switch (result.typeId()) {
     case QMetaType::UnknownType:
@@ -84,8 +117,7 @@ void InstallSqlFunctions(sqlite3* db)
 {
     std::lock_guard lock(FunctionsMutex());
     for (const RegisteredFunction& f : Functions())
-        sqlite3_create_function_v2(db, f.Name, f.Arguments,
-                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                   reinterpret_cast<void*>(f.Function), &CallFunction, nullptr,
-                                   nullptr, nullptr);
+        sqlite3_create_function_v2(
+            db, f.Name, f.Arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+            reinterpret_cast<void*>(f.Function), &CallFunction, nullptr, nullptr, nullptr);
 }
