@@ -330,7 +330,8 @@ void Builder::Detail(int index, const QVariantList& record)
             at = &FieldAt(record, m_c.columnField[i]);
         }
         const QVariant& value = *at;
-        m_numbers[i] = m_cellFormats[i].AsPrinted(ToNumber(value));
+        if (m_c.columnSummed[i])
+            m_numbers[i] = m_cellFormats[i].AsPrinted(ToNumber(value));
         const bool stacked = m_c.stacked && m_c.inStack[i];
         if (!render && !(shown && (col.wrap || stacked) && ahead == 0))
             continue;

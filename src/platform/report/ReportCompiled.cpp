@@ -296,6 +296,18 @@ CompiledReport::CompiledReport(const ReportDefinition& definition,
             captions[i] = def.columns[i].caption.isEmpty() ? 0 : 1;
         captionRows = StackCells(captions, nullptr);
     }
+    // A report not read from a file, a form, or any {Sum()} or {Avg()} in its texts sums every
+    // column; else the columns of the totals line and of the groups' sums are summed.
+    const bool everySum = def.texts.isEmpty() || def.form.present ||
+                          def.texts.contains(QLatin1String("sum(")) ||
+                          def.texts.contains(QLatin1String("avg("));
+    columnSummed.assign(def.columns.size(), everySum);
+    for (std::size_t c = 0; c < def.columns.size(); ++c)
+        columnSummed[c] = columnSummed[c] || def.columns[c].total;
+    for (const GroupLines& g : groups)
+        for (const int c : g.sumColumns)
+            if (c >= 0)
+                columnSummed[std::size_t(c)] = true;
     elements = CompileElements(def.form.elements, fields, formulas, conditions,
                                QStringLiteral("form elements"));
     lastPageElements = CompileElements(def.form.lastPage, fields, formulas, conditions,

@@ -179,6 +179,9 @@ struct CompiledReport
     std::vector<QString> zeroText; // how a zero prints in each column
     std::vector<CompiledElement> elements, lastPageElements;
     bool hasTotals = false;
+    // Per column: its sums are printed somewhere (the totals line, a group's sums, a {Sum()} or
+    // {Avg()} of it, a form's document); a line adds its value only to the sums of these.
+    std::vector<bool> columnSummed;
     bool hasCaptions = false;
     int captionLines = 1;
     std::vector<QString> captionText;    // per column: a caption wrapped onto more lines,
