@@ -76,13 +76,21 @@ template <typename Order>
 bool InOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
              const Order& order, std::size_t from)
 {
+    // A key's cell is made again only where its value changes from the record before: the
+    // records of a group (a ledger's account) hold one name.
     std::vector<SortCell> previous(keys.size()), current(keys.size());
+    std::vector<QVariant> before(keys.size()), value(keys.size());
+    std::vector<bool> same(keys.size(), false);
     for (size_t i = from > 0 ? from - 1 : 0; i < order.size(); ++i) {
-        for (size_t k = 0; k < keys.size(); ++k)
-            current[k] = MakeSortCell(records.Value(order[i], keys[k].column));
+        for (size_t k = 0; k < keys.size(); ++k) {
+            value[k] = records.Value(order[i], keys[k].column);
+            same[k] = i > (from > 0 ? from - 1 : 0) && value[k].typeId() == before[k].typeId() &&
+                      value[k] == before[k];
+            current[k] = same[k] ? previous[k] : MakeSortCell(value[k]);
+        }
         if (i > 0 && i >= from) {
             for (size_t k = 0; k < keys.size(); ++k) {
-                const int c = CompareSortCells(previous[k], current[k]);
+                const int c = same[k] ? 0 : CompareSortCells(previous[k], current[k]);
                 if (c == 0)
                     continue;
                 if (keys[k].descending ? c < 0 : c > 0)
@@ -91,6 +99,7 @@ bool InOrder(const ReportRecords& records, const std::vector<ReportSortField>& k
             }
         }
         std::swap(previous, current);
+        std::swap(before, value);
     }
     return true;
 }
