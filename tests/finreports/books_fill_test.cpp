@@ -279,6 +279,25 @@ TEST_F(BooksFill, AFillInSlicesWritesTheLinesOfAFillInOnePiece)
     SetTempLedgerSliceLines(slicing);
 }
 
+// The day of each line is named as the calendar has it, each of the seven, across a year's end.
+TEST_F(BooksFill, EachDayOfTheWeekIsNamedAsTheCalendarHasIt)
+{
+    const char* const days[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                "Thursday", "Friday", "Saturday"};
+    for (int i = 0; i < 7; ++i) // 29-12-2024 was a Sunday
+        Post("CEP", 10 + i, D(2024, 12, 29).addDays(i), {{105, 1, 10 + i, 0}, {1, 105, 0, 10 + i}});
+    Lines(Request(Accounts::All, D(2024, 12, 29), D(2025, 1, 4)));
+    QStringList expected;
+    for (const char* day : days)
+        expected << QString::fromLatin1(day);
+    QStringList named;
+    for (const QVariantMap& row :
+         ReadRows(Db(), QStringLiteral("select Day from tbl_TempLedger where MainCode = 105 and "
+                                       "Type = 'CEP' and SrNo >= 10 order by TempTableRowNo")))
+        named << row.value(QStringLiteral("Day")).toString();
+    EXPECT_EQ(named, expected);
+}
+
 // Once given as slices, the lines still to come are not written but read from the statement that
 // would have written them: with the first slice's written lines they are the lines a fill writes,
 // numbered alike, over accounts cut by date, a period from mid-year and picked accounts.
@@ -316,7 +335,7 @@ TEST_F(BooksFill, LinesGivenAsSlicesAreTheLinesTheFillWrites)
         WorkTableSlices* slices = fill.Slices();
         ASSERT_NE(slices, nullptr);
         EXPECT_EQ(slices->Table(), QStringLiteral("tbl_TempLedger"));
-        slices->GiveSlices();
+        slices->GiveSlices({});
         int given = 0;
         for (bool more = true; more;) {
             more = fill.Step();
@@ -335,6 +354,54 @@ TEST_F(BooksFill, LinesGivenAsSlicesAreTheLinesTheFillWrites)
         EXPECT_EQ(numbered(rows), whole);
     }
     SetTempLedgerSliceLines(slicing);
+}
+
+// A report that reads some of the columns gets those as the fill writes them, and Null in the
+// others, which the slices' statement does not work out.
+TEST_F(BooksFill, LinesGivenForSomeColumnsKeepThoseAndLeaveTheRestNull)
+{
+    Post("CEP", 2, D(2024, 7, 15), {{105, 1, 120, 0}, {1, 105, 0, 120}});
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 750 where Code = 106"));
+    const TempLedgerRequest request = Request(Accounts::All);
+    const QString table = QStringLiteral("select * from tbl_TempLedger order by rowid");
+    const QStringList read = {QStringLiteral("Date"),    QStringLiteral("mainname"),
+                              QStringLiteral("RefName"), QStringLiteral("Damt"),
+                              QStringLiteral("Camt"),    QStringLiteral("Balance")};
+    const int slicing = SetTempLedgerSliceLines(1000);
+    Lines(request);
+    const QList<QVariantMap> whole = ReadRows(Db(), table);
+    SetTempLedgerSliceLines(2);
+    Exec(QStringLiteral("delete from tbl_TempLedger"));
+    TempLedgerFiller fill(Db(), request);
+    while (!fill.Found() && fill.Step())
+        ;
+    const qsizetype written = ReadRows(Db(), table).size();
+    fill.Slices()->GiveSlices(read);
+    QList<QVariantMap> given;
+    for (bool more = true; more;) {
+        more = fill.Step();
+        QString sql;
+        QVariantMap params;
+        while (fill.Slices()->TakeSlice(sql, params)) {
+            const QList<QVariantMap> slice = SliceRows(sql, params);
+            fill.Slices()->SliceRead(int(slice.size()));
+            given += slice;
+        }
+    }
+    SetTempLedgerSliceLines(slicing);
+    ASSERT_GT(given.size(), 1);
+    ASSERT_EQ(written + given.size(), whole.size());
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QVariantMap& line = given[i];
+        const QVariantMap& as = whole[written + i];
+        ASSERT_EQ(line.keys(), as.keys()) << "every column of the table, by name";
+        for (const QString& column : line.keys()) {
+            if (read.contains(column, Qt::CaseInsensitive))
+                EXPECT_EQ(line[column], as[column]) << qPrintable(column) << " of line " << i;
+            else
+                EXPECT_TRUE(line[column].isNull()) << qPrintable(column) << " of line " << i;
+        }
+    }
 }
 
 // The first slice, which the first pages show from, takes a tenth of the lines of the others (a

@@ -259,7 +259,7 @@ public:
     bool giving = false;
 
     QString Table() const override { return table; }
-    void GiveSlices() override { giving = true; }
+    void GiveSlices(const QStringList&) override { giving = true; }
     bool TakeSlice(QString& sql, QVariantMap& params) override
     {
         if (!giving || next >= kLines)

@@ -61,7 +61,8 @@ QString AccountCondition(const TempLedgerRequest& request, QVariantMap& params)
 //
 // The statement gives the lines as tbl_TempLedger holds them, its every column by name and in its
 // order (the amounts as reals, as the table's columns keep them), in the order they are numbered:
-// the fill writes them into the table (kWrite), and a report may read them in its place.
+// the fill writes them into the table (kWrite), and a report may read them in its place, then
+// with Null in the columns it does not read. Its select list is %3 (LineColumns).
 const char* const kLines = R"sql(
 WITH accs AS MATERIALIZED (
     SELECT a.Code AS AccCode, a.Name AS Name,
@@ -99,34 +100,69 @@ lines AS (
                           AND t.Date <= :ToDate AND t.Type <> 'ZZZ'
     LEFT JOIN tbl_AccountMaster r ON r.Code = t.RefAccCode
     WHERE CASE WHEN k.Blank THEN p.NoLine ELSE t.rowid IS NOT NULL END)
-SELECT l.After + row_number() OVER byDate AS TempTableRowNo,
-       l.Date AS Date,
-       CASE WHEN :Weekdays AND l.Date IS NOT NULL THEN CASE strftime('%w', l.Date)
-           WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' WHEN '2' THEN 'Tuesday'
-           WHEN '3' THEN 'Wednesday' WHEN '4' THEN 'Thursday' WHEN '5' THEN 'Friday'
-           ELSE 'Saturday' END ELSE '' END AS Day,
-       l.AccCode AS MainCode, l.Name AS MainName, l.RefAccCode AS RefCode,
-       CASE WHEN l.Type = 'ZZZ' THEN '...NO TRANSACTIONS...'
-            WHEN l.RefAccCode = -1 THEN
-                CASE WHEN :Details THEN 'JOURNAL ENTRY:' || coalesce(l.Discr, '') END
-            ELSE l.RefName END AS RefName,
-       CAST(l.Damt AS REAL) AS Damt, CAST(l.Camt AS REAL) AS Camt,
-       CAST(round(l.OpBal + l.Before + Sum(l.Damt - l.Camt) OVER (byDate ROWS UNBOUNDED PRECEDING),
-                  4) AS REAL) AS Balance,
-       CAST(l.OpBal AS REAL) AS OpBal,
-       l.BalCarry AS BalCarry,
-       CASE WHEN :Details AND coalesce(l.InvoiceNo, '') <> ''
-            THEN 'Invoice No. : ' || l.InvoiceNo END AS InvoiceNo,
-       CASE WHEN :Details AND l.RefAccCode <> -1 THEN l.Discr ELSE '' END AS Discr,
-       CASE WHEN :Details THEN l.BVno ELSE '' END AS BVno,
-       CASE WHEN :Details THEN l.ChqDdNo ELSE '' END AS ChqDdNo,
-       l.Type AS Type, l.SrNo AS SrNo, NULL AS ToDelete, 0.0 AS DateWiseBalance
+SELECT %3
 FROM lines l
 WINDOW byDate AS (PARTITION BY l.Ord
                   ORDER BY l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid)
 ORDER BY l.Ord, l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid
 )sql";
 const char* const kWrite = "INSERT INTO tbl_TempLedger\n";
+
+// The lines' columns as tbl_TempLedger holds them, in its order, each with its value (the %3 of
+// kLines).
+struct LineColumn
+{
+    const char* name;
+    const char* value;
+};
+const LineColumn kLineColumns[] = {
+    {"TempTableRowNo", "l.After + row_number() OVER byDate"},
+    {"Date", "l.Date"},
+    // The day of the week from the date's day number (0 Sunday ... 6 Saturday), as strftime's %w
+    // gives it, without making its text.
+    {"Day", R"sql(CASE WHEN :Weekdays AND l.Date IS NOT NULL THEN
+           CASE CAST(julianday(l.Date) + 1.5 AS INTEGER) % 7
+           WHEN 0 THEN 'Sunday' WHEN 1 THEN 'Monday' WHEN 2 THEN 'Tuesday'
+           WHEN 3 THEN 'Wednesday' WHEN 4 THEN 'Thursday' WHEN 5 THEN 'Friday'
+           ELSE 'Saturday' END ELSE '' END)sql"},
+    {"MainCode", "l.AccCode"},
+    {"MainName", "l.Name"},
+    {"RefCode", "l.RefAccCode"},
+    {"RefName", R"sql(CASE WHEN l.Type = 'ZZZ' THEN '...NO TRANSACTIONS...'
+            WHEN l.RefAccCode = -1 THEN
+                CASE WHEN :Details THEN 'JOURNAL ENTRY:' || coalesce(l.Discr, '') END
+            ELSE l.RefName END)sql"},
+    {"Damt", "CAST(l.Damt AS REAL)"},
+    {"Camt", "CAST(l.Camt AS REAL)"},
+    {"Balance",
+     R"sql(CAST(round(l.OpBal + l.Before + Sum(l.Damt - l.Camt) OVER (byDate ROWS UNBOUNDED PRECEDING),
+                  4) AS REAL))sql"},
+    {"OpBal", "CAST(l.OpBal AS REAL)"},
+    {"BalCarry", "l.BalCarry"},
+    {"InvoiceNo", R"sql(CASE WHEN :Details AND coalesce(l.InvoiceNo, '') <> ''
+            THEN 'Invoice No. : ' || l.InvoiceNo END)sql"},
+    {"Discr", "CASE WHEN :Details AND l.RefAccCode <> -1 THEN l.Discr ELSE '' END"},
+    {"BVno", "CASE WHEN :Details THEN l.BVno ELSE '' END"},
+    {"ChqDdNo", "CASE WHEN :Details THEN l.ChqDdNo ELSE '' END"},
+    {"Type", "l.Type"},
+    {"SrNo", "l.SrNo"},
+    {"ToDelete", "NULL"},
+    {"DateWiseBalance", "0.0"},
+};
+
+// The select list of kLines: every column's value, or Null for a column not in `read` (when it
+// names any): a report that reads the lines in the table's place computes only what it prints.
+QString LineColumns(const QStringList& read = {})
+{
+    QStringList columns;
+    for (const LineColumn& c : kLineColumns) {
+        const QString name = QString::fromLatin1(c.name);
+        const bool given = read.isEmpty() || read.contains(name, Qt::CaseInsensitive);
+        columns << (given ? QString::fromUtf8(c.value) : QStringLiteral("NULL")) +
+                       QStringLiteral(" AS ") + name;
+    }
+    return columns.join(QStringLiteral(",\n       "));
+}
 
 // The accounts of the book in print order, each with the number of its lines in the period.
 const char* const kPlan = R"sql(
@@ -211,9 +247,9 @@ int SetTempLedgerSliceLines(int lines)
 QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params)
 {
     *params = RequestParams(request);
-    const QString sql =
-        QString::fromLatin1(kWrite) +
-        QString::fromLatin1(kLines).arg(AccountCondition(request, *params), CodePlaceholders());
+    const QString sql = QString::fromLatin1(kWrite) +
+                        QString::fromLatin1(kLines).arg(AccountCondition(request, *params),
+                                                        CodePlaceholders(), LineColumns());
     // The first slice of the accounts named by the request, over the whole period.
     Slice slice;
     slice.codes = {1};
@@ -235,8 +271,9 @@ TempLedgerFiller::TempLedgerFiller(Connection& connection, const TempLedgerReque
                         request.accounts == TempLedgerRequest::Accounts::AllBut;
     if (picked && request.names.isEmpty())
         return;
-    const QString condition = AccountCondition(request, m_params);
-    m_lines = QString::fromLatin1(kLines).arg(condition, CodePlaceholders());
+    m_condition = AccountCondition(request, m_params);
+    const QString& condition = m_condition;
+    m_lines = QString::fromLatin1(kLines).arg(condition, CodePlaceholders(), LineColumns());
     m_sql = QString::fromLatin1(kWrite) + m_lines;
 
     // The accounts and the size of each one's ledger, read at once (by the index alone).
@@ -328,9 +365,12 @@ QString TempLedgerFiller::Table() const
     return QStringLiteral("tbl_TempLedger");
 }
 
-void TempLedgerFiller::GiveSlices()
+void TempLedgerFiller::GiveSlices(const QStringList& read)
 {
     m_giving = true;
+    if (!m_lines.isEmpty())
+        m_lines =
+            QString::fromLatin1(kLines).arg(m_condition, CodePlaceholders(), LineColumns(read));
 }
 
 bool TempLedgerFiller::TakeSlice(QString& sql, QVariantMap& params)

@@ -81,7 +81,7 @@ public:
 
 private:
     QString Table() const override;
-    void GiveSlices() override;
+    void GiveSlices(const QStringList& read) override;
     bool TakeSlice(QString& sql, QVariantMap& params) override;
     void SliceRead(int lines) override;
 
@@ -94,6 +94,7 @@ private:
 
     Connection& m_connection;
     QVariantMap m_params;
+    QString m_condition;      // the accounts of the book, on tbl_AccountMaster a
     QString m_lines;          // a slice's lines
     QString m_sql;            // and their writing into the work table
     QVariant m_from, m_until; // the period's first day and the day after its last

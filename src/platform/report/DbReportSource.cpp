@@ -78,10 +78,11 @@ QString SlicedWorkTableSql(Connection& connection, const QString& source, const 
 // The columns of a table source a run may use, as its SELECT lists them: those named anywhere in
 // the report file, the formula values, the selection formula or the sort fields (a name inside a
 // longer word counts too). "*" when every column may be used, or when the report was not read
-// from a file or the run's sort fields are not known, since its columns cannot be told then.
+// from a file or the run's sort fields are not known, since its columns cannot be told then;
+// `names` gets the columns of a list, unquoted.
 QString ColumnsUsed(Connection& connection, const QString& sql, const ReportDefinition& definition,
                     const ReportFormulaValues& formulas, const QString& selection,
-                    const QStringList* sortFields)
+                    const QStringList* sortFields, QStringList* names)
 {
     const QString all = QStringLiteral("*");
     if (!sortFields || definition.texts.isEmpty())
@@ -94,13 +95,17 @@ QString ColumnsUsed(Connection& connection, const QString& sql, const ReportDefi
     QStringList used;
     for (const Connection::ResultColumn& c : columns) {
         if (named.contains(c.name.toLower()))
-            used << QuoteIdentifier(c.name);
+            used << c.name;
     }
     if (used.size() == int(columns.size()))
         return all;
     if (used.isEmpty() && !columns.empty()) // a report of counts alone still reads its rows
-        used << QuoteIdentifier(columns.front().name);
-    return used.join(QStringLiteral(", "));
+        used << columns.front().name;
+    *names = used;
+    QStringList quoted;
+    for (const QString& name : used)
+        quoted << QuoteIdentifier(name);
+    return quoted.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -187,9 +192,9 @@ ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefini
         // Only a table's columns are left out: its rows keep the order they were written in
         // (by rowid) whichever columns are read, where a view's or a query's order could follow
         // another plan.
-        const QString columns =
-            table ? ColumnsUsed(connection, source, definition, formulas, selection, sortFields)
-                  : QStringLiteral("*");
+        const QString columns = table ? ColumnsUsed(connection, source, definition, formulas,
+                                                    selection, sortFields, &query.columnsRead)
+                                      : QStringLiteral("*");
         query.slicedSql =
             SlicedWorkTableSql(connection, definition.source, query.sql, columns, query.givenSql);
         if (columns != QLatin1String("*")) {
@@ -304,7 +309,7 @@ bool PackedReportSource::ReadSlicesOf(std::shared_ptr<WorkTableSlices> slices)
         slices->Table().compare(m_definition.source, Qt::CaseInsensitive) != 0)
         return false;
     m_slices = std::move(slices);
-    m_slices->GiveSlices();
+    m_slices->GiveSlices(m_query.columnsRead);
     return true;
 }
 

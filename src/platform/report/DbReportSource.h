@@ -55,6 +55,8 @@ struct ReportSourceQuery
     // For such a table: its read (the same columns and filter) of the lines a statement gives in
     // its place, named as the table by a WITH before it, in the order the statement gives them.
     QString givenSql;
+    // The columns of a table source the run reads, by name; empty when it reads every one.
+    QStringList columnsRead;
 };
 ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
                                       const ReportFormulaValues& formulas, const QString& selection,

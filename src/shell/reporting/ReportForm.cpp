@@ -97,10 +97,10 @@ public:
         WorkTableSlices* slices = m_held();
         return slices ? slices->Table() : QString();
     }
-    void GiveSlices() override
+    void GiveSlices(const QStringList& read) override
     {
         if (WorkTableSlices* slices = m_held())
-            slices->GiveSlices();
+            slices->GiveSlices(read);
     }
     bool TakeSlice(QString& sql, QVariantMap& params) override
     {
