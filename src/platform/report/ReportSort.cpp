@@ -81,11 +81,11 @@ bool InOrder(const ReportRecords& records, const std::vector<ReportSortField>& k
     std::vector<SortCell> previous(keys.size()), current(keys.size());
     std::vector<QVariant> before(keys.size()), value(keys.size());
     std::vector<bool> same(keys.size(), false);
-    for (size_t i = from > 0 ? from - 1 : 0; i < order.size(); ++i) {
+    const size_t start = from > 0 ? from - 1 : 0;
+    for (size_t i = start; i < order.size(); ++i) {
         for (size_t k = 0; k < keys.size(); ++k) {
             value[k] = records.Value(order[i], keys[k].column);
-            same[k] = i > (from > 0 ? from - 1 : 0) && value[k].typeId() == before[k].typeId() &&
-                      value[k] == before[k];
+            same[k] = i > start && value[k].typeId() == before[k].typeId() && value[k] == before[k];
             current[k] = same[k] ? previous[k] : MakeSortCell(value[k]);
         }
         if (i > 0 && i >= from) {
