@@ -190,24 +190,31 @@ void MakeSetDownLines(Connection& connection)
     connection.Execute(QStringLiteral("delete from temp.") + order);
 }
 
-// Empties the connection's own table of challan totals (kChallanTotals), made at its first use.
-// A challan is found by its serial as the table's row id: a serial column of no type would take
-// a number's affinity in the look-up, which no index of it serves.
-void EmptyChallanTotals(Connection& connection)
+// Sets down, in the connection's own table of challan totals (kChallanTotals, made at its first
+// use), the totals of the challans of the book with stock that pass `test` (its values `values`),
+// read from qry_LoomsChallanTotals. A challan is found by its serial as the table's row id: a
+// serial column of no type would take a number's affinity in the look-up, which no index of it
+// serves.
+void SetDownTotalsOf(Connection& connection, const QString& test, const QVariantList& values)
 {
     const QString totals = QString::fromLatin1(kChallanTotals);
     connection.Execute(QStringLiteral("create temp table if not exists ") + totals +
                        QStringLiteral(" (SrNo integer primary key, Mtrs, Wt)"));
     connection.Execute(QStringLiteral("delete from temp.") + totals);
+    connection.Execute(QStringLiteral("insert into temp.") + totals +
+                           QStringLiteral(" (SrNo, Mtrs, Wt) select SrNo, Mtrs, Wt from "
+                                          "qry_LoomsChallanTotals where Book = 'WithStock' and "
+                                          "SrNo is not null and (") +
+                           test + QStringLiteral(")"),
+                       values);
 }
 
 // Sets down the totals of the challans the stock's takas passing `test` (its values `values`,
-// then the stock's) left on, each read from qry_LoomsChallanTotals by its serial, which the query
-// reads through each book's index.
+// then the stock's) left on, each read by its serial, which the query reads through each book's
+// index.
 void SetDownChallanTotals(Connection& connection, const QString& stock, const QString& test,
                           const QVariantList& values)
 {
-    EmptyChallanTotals(connection);
     QVariantList serials;
     Statement taken = connection.Prepare(
         QStringLiteral("select distinct DespatchedSrNo from qry_LoomsTakaStockReport where (") +
@@ -216,26 +223,20 @@ void SetDownChallanTotals(Connection& connection, const QString& stock, const QS
     taken.Bind(values);
     while (taken.Step())
         serials << taken.Value(0);
-    if (serials.isEmpty())
-        return;
-    connection.Execute(QStringLiteral("insert into temp.") + QString::fromLatin1(kChallanTotals) +
-                           QStringLiteral(" (SrNo, Mtrs, Wt) select SrNo, Mtrs, Wt from "
-                                          "qry_LoomsChallanTotals where Book = 'WithStock' and "
-                                          "SrNo in (") +
-                           QStringList(serials.size(), QStringLiteral("?")).join(u',') +
-                           QStringLiteral(")"),
-                       serials);
+    SetDownTotalsOf(connection,
+                    serials.isEmpty()
+                        ? QStringLiteral("0 = 1")
+                        : QStringLiteral("SrNo in (") +
+                              QStringList(serials.size(), QStringLiteral("?")).join(u',') +
+                              QStringLiteral(")"),
+                    serials);
 }
 
 // Sets down the totals of every challan of the book with stock, in one pass over its lines: for
 // the lines of most of a year, cheaper than the stock query's look-up of each taka's challan.
 void SetDownEveryChallansTotals(Connection& connection)
 {
-    EmptyChallanTotals(connection);
-    connection.Execute(QStringLiteral("insert into temp.") + QString::fromLatin1(kChallanTotals) +
-                       QStringLiteral(" (SrNo, Mtrs, Wt) select SrNo, Mtrs, Wt from "
-                                      "qry_LoomsChallanTotals where Book = 'WithStock' and SrNo "
-                                      "is not null"));
+    SetDownTotalsOf(connection, QStringLiteral("1 = 1"), {});
 }
 
 // A print-order key: a work-table column the stock form sorts by, as the lines set down give it;
