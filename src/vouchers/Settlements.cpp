@@ -7,6 +7,7 @@
 #include "platform/system/PlainNumber.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/helpers/Money.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -130,6 +131,40 @@ QString BillName(const Settlement& s)
                             : number;
 }
 
+// What the bill amounts to now: a bill of the year its amount, an opening bill the amounts of its
+// lines less what was settled before the year; nothing for a bill no longer stored.
+std::optional<Money> BillAmount(Connection& cn, const CashBankBookInfo& book, const Settlement& s)
+{
+    QVariant amount;
+    if (IsOpeningBill(s.SalPurType))
+        amount = cn.Scalar(QStringLiteral("SELECT sum(coalesce(BillAmt, 0)) - "
+                                          "sum(coalesce(RecPayAmt, 0)) FROM "
+                                          "tbl_OpSalPurBillWisePendingTrn WHERE Type = ? AND "
+                                          "SrNo = ? AND BillNo = ?"),
+                           BillOf(s));
+    else
+        amount = cn.Scalar(
+            QStringLiteral("SELECT InvoiceAmt FROM %1 WHERE Type = ? AND SrNo = ?")
+                .arg(book.Receipt ? QStringLiteral("tbl_SalMan") : QStringLiteral("tbl_PurMan")),
+            {s.SalPurType.trimmed(), s.SalPurSrNo});
+    if (amount.isNull())
+        return std::nullopt;
+    return Money::FromDouble(amount.toDouble()).Paise();
+}
+
+// What the vouchers other than `type` `srNo` settled of the bill.
+Money SettledByOthers(Connection& cn, const Settlement& s, const QString& type, qlonglong srNo)
+{
+    return Money::FromDouble(
+               cn.Scalar(QStringLiteral("SELECT coalesce(sum(RecPayAmount), 0) FROM "
+                                        "tbl_OutStandingRecPay WHERE %1 AND NOT (RecPayType = ? "
+                                        "AND RecPaySrNo = ?)")
+                             .arg(kOfBill),
+                         BillOf(s) + QVariantList{type, srNo})
+                   .toDouble())
+        .Paise();
+}
+
 } // namespace
 
 QString PendingBillsQuery(const CashBankBookInfo& book)
@@ -220,6 +255,35 @@ QString GoneBillsShownMessage(const std::vector<Settlement>& gone)
         .arg(names.join(QStringLiteral(", ")));
 }
 
+std::optional<OverSettlement> FirstOverSettled(Connection& cn, const CashBankVoucher& voucher,
+                                               const std::vector<Settlement>& settlements)
+{
+    const std::optional<CashBankBookInfo> book = CashBankBookOf(voucher.Type);
+    if (!book)
+        return std::nullopt;
+    for (const Settlement& s : settlements) {
+        const Money amount = Money::FromDouble(s.Amount).Paise();
+        if (amount.Sign() <= 0)
+            continue; // it adds to what the bill owes
+        const std::optional<Money> bill = BillAmount(cn, *book, s);
+        if (!bill)
+            continue;
+        const Money owes = *bill - SettledByOthers(cn, s, voucher.Type, voucher.SrNo);
+        const bool owesLess = !s.ShownOwing || owes < Money::FromDouble(*s.ShownOwing).Paise();
+        if (amount > owes && owesLess)
+            return OverSettlement{s, owes};
+    }
+    return std::nullopt;
+}
+
+QString OverSettledMessage(const OverSettlement& over)
+{
+    return QStringLiteral("Bill %1 Now Owes %2, Less Than The %3 This Voucher Settles Of It (Paid "
+                          "Or Changed On Another PC). Voucher Not Saved...")
+        .arg(BillName(over.Line), MoneyText(over.Owes),
+             MoneyText(Money::FromDouble(over.Line.Amount).Paise()));
+}
+
 void WriteSettlements(Connection& cn, const CashBankVoucher& voucher,
                       const std::vector<Settlement>& settlements)
 {
@@ -307,6 +371,10 @@ void ReplaceSettlements(Connection& cn, const CashBankVoucher& voucher,
     const std::optional<CashBankBookInfo> book = CashBankBookOf(voucher.Type);
     if (!book)
         return;
+    // Read inside the writing transaction: a bill paid or lowered on another PC since the grid
+    // showed it stops the whole entry before anything is written.
+    if (const std::optional<OverSettlement> over = FirstOverSettled(cn, voucher, settlements))
+        throw DbError(OverSettledMessage(*over));
     const std::vector<Settlement> stored = LoadSettlements(cn, voucher.Type, voucher.SrNo);
     TakeStoredMarks(settlements, stored);
     const std::vector<HeldMark> held =

@@ -4,10 +4,12 @@
 // the bills it marked as cleared.
 #pragma once
 
+#include "shell/helpers/Money.h"
 #include "vouchers/CashBankVoucher.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -45,6 +47,10 @@ struct Settlement
     // this voucher's mark of the bill as the file holds it then (another PC's mark-as-cleared
     // screen may have taken it over or off meanwhile), and Clear is not read.
     bool KeepMark = false;
+    // What the bill owed as the voucher's line showed it (its balance, this voucher's own earlier
+    // settlement not counted), when it was shown: the write refuses a settlement above what the
+    // bill owes then only where the bill owes less than it showed. Unset: any settlement above.
+    std::optional<double> ShownOwing;
 };
 
 // A bill that another voucher's settlement holds marked cleared while a rewrite or delete of this
@@ -72,6 +78,24 @@ QString GoneBillMessage(const Settlement& settlement);
 // What a stored voucher says when it is shown with settlements of gone bills, naming them.
 QString GoneBillsShownMessage(const std::vector<Settlement>& gone);
 
+// A settlement above what its bill owes as the file holds it now: the bill's amount (an opening
+// bill's less what was settled before the year) less what every other voucher settled of it. The
+// voucher's own stored settlement is not counted, so that an update keeping it passes. A line
+// typed above the balance it showed is the user's to make while the bill owes what it showed.
+struct OverSettlement
+{
+    Settlement Line;
+    Money Owes;
+};
+// The first of `settlements` above what its bill owes now where the bill owes less than its line
+// showed (another PC paid the bill or lowered it since the grid showed it), read inside the
+// caller's transaction; a bill no longer stored is left to GoneBills.
+std::optional<OverSettlement> FirstOverSettled(Connection& connection,
+                                               const CashBankVoucher& voucher,
+                                               const std::vector<Settlement>& settlements);
+// The refusal of a write that settles more than the bill owes, naming the bill.
+QString OverSettledMessage(const OverSettlement& over);
+
 // Writes the voucher's settlements and marks the bills it clears, inside the caller's
 // transaction. The voucher must carry its SrNo. Every bill must still be stored as a bill of the
 // party (GoneBills); otherwise throws DbError naming the first gone bill, so that the caller's
@@ -87,7 +111,8 @@ std::vector<HeldMark> MarksLeftOwing(Connection& connection, const QString& type
 // with KeepMark keeps the voucher's mark as stored now; a bill the voucher's removed settlement
 // marked is no longer marked; a mark another voucher holds on a bill this one paid less of is
 // taken off (with that voucher's hold) unless it is among `keep`. A mark the mark-as-cleared form
-// set stays. Throws DbError as WriteSettlements does.
+// set stays. Throws DbError as WriteSettlements does, and naming the first bill settled above what
+// it owes now (FirstOverSettled), before anything is written.
 void ReplaceSettlements(Connection& connection, const CashBankVoucher& voucher,
                         std::vector<Settlement> settlements,
                         const std::vector<HeldMark>& keep = {});

@@ -143,6 +143,7 @@ private:
     void DeleteWithRecord(Connection& connection, const QVariant& key) override;
     bool ConfirmUpdate(const QVariant& key) override;
     bool ConfirmDelete(const QVariant& key) override;
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
     // Asks, for each mark another voucher holds on a bill the write leaves owing more, whether to
     // keep it; the ones kept are remembered for the write.
     void AskHeldMarks(const QVariant& key, const std::vector<Settlement>& settlements);
@@ -157,6 +158,10 @@ private:
     Voucher LedgerToWrite(const QVariant& key) const;
     void ShowLedgerVoucher(const CashBankVoucher& voucher);
     void ShowSettlements(qlonglong srNo);
+    std::vector<PendingBill> PartyBillsNow() const;
+    // After a write refused for settling `bill` above what it owes: the grid's bills as they
+    // stand now; returns the control to correct.
+    QWidget* ShowBalancesNow(const Settlement& bill);
     // The grid line's bill, as the lines the user answered "Mark OutStanding As Clear....?" on
     // are told apart.
     QString LineBill(int row) const;
@@ -198,5 +203,7 @@ private:
     // only their lines set or drop a mark; the others keep the mark as the file holds it.
     QSet<QString> answered_;
     std::vector<HeldMark> keep_; // the held marks the user chose to keep, for the write
-    QStringList storedLines_;    // SettledLines as the stored voucher was shown or last written
+    // The bill the last check found settled above what it owes now, for the refusal to show.
+    std::optional<OverSettlement> overSettled_;
+    QStringList storedLines_; // SettledLines as the stored voucher was shown or last written
 };

@@ -123,6 +123,37 @@ void frmCashBankEntry::LoadGrid()
         grid_->LoadLines(lines, colMark);
 }
 
+// Every bill of the party as it stands now, paid off ones included.
+std::vector<PendingBill> frmCashBankEntry::PartyBillsNow() const
+{
+    return PendingBills(*CompanyConnection, book_, PartyCodeBox()->text().trimmed().toLongLong(),
+                        YearEndDate, -1e12);
+}
+
+namespace {
+
+// The bill a settlement names among the party's bills (a bill of the year by its kind and serial,
+// an opening bill by its number within its record as well); nullptr for one no longer stored.
+const PendingBill* ListedBill(const std::vector<PendingBill>& bills, const Settlement& s)
+{
+    for (const PendingBill& b : bills)
+        if (b.Type == s.SalPurType && b.SrNo == s.SalPurSrNo && b.InvoiceNo == s.BillNo)
+            return &b;
+    return nullptr;
+}
+
+// The bill as this voucher settles it: what other vouchers settled of it, and what was open before
+// this voucher, whose own settlement `own` was of those settled.
+PendingBill OpenBeforeVoucher(PendingBill bill, double own)
+{
+    bill.Settled = (Money::FromDouble(bill.Settled) - Money::FromDouble(own)).ToDouble();
+    bill.Balance =
+        (Money::FromDouble(bill.InvoiceAmt) - Money::FromDouble(bill.Settled)).ToDouble();
+    return bill;
+}
+
+} // namespace
+
 // The stored voucher's settlements, each against its bill as it stands now: received or paid by
 // other vouchers, and what was open before this voucher.
 void frmCashBankEntry::ShowSettlements(qlonglong srNo)
@@ -131,21 +162,16 @@ void frmCashBankEntry::ShowSettlements(qlonglong srNo)
         LoadSettlements(*CompanyConnection, book_.Type, srNo);
     if (settlements.empty())
         return;
-    const std::vector<PendingBill> bills =
-        PendingBills(*CompanyConnection, book_, PartyCodeBox()->text().trimmed().toLongLong(),
-                     YearEndDate, -1e12);
+    const std::vector<PendingBill> bills = PartyBillsNow();
     QList<QStringList> lines;
     for (const Settlement& s : settlements) {
         PendingBill bill;
         bill.SrNo = s.SalPurSrNo;
         bill.Type = s.SalPurType;
         bill.InvoiceNo = s.BillNo;
-        for (const PendingBill& b : bills)
-            if (b.Type == s.SalPurType && b.SrNo == s.SalPurSrNo && b.InvoiceNo == s.BillNo)
-                bill = b;
-        bill.Settled = (Money::FromDouble(bill.Settled) - Money::FromDouble(s.Amount)).ToDouble();
-        bill.Balance =
-            (Money::FromDouble(bill.InvoiceAmt) - Money::FromDouble(bill.Settled)).ToDouble();
+        if (const PendingBill* now = ListedBill(bills, s))
+            bill = *now;
+        bill = OpenBeforeVoucher(bill, s.Amount);
         // "Bill Clear" shows the mark this voucher set. An update keeps the mark as the file
         // holds it then, unless the line's question is answered again: a mark set on (or taken
         // off by) the mark-as-cleared form meanwhile is not the voucher's to write or take off.
@@ -160,6 +186,47 @@ void frmCashBankEntry::ShowSettlements(qlonglong srNo)
     const std::vector<Settlement> gone = GoneBills(*CompanyConnection, voucher, settlements);
     if (!gone.empty())
         MsgBox(GoneBillsShownMessage(gone), vbExclamation, kTitle);
+}
+
+// After a refused write: each listed bill's amount, what other vouchers settled of it and what it
+// owes, as the file holds them now; the amounts typed against the bills and their "Bill Clear"
+// stay. The box opens over the amount settled against `bill`, to be typed again.
+QWidget* frmCashBankEntry::ShowBalancesNow(const Settlement& bill)
+{
+    const std::vector<PendingBill> bills = PartyBillsNow();
+    const std::vector<Settlement> stored =
+        Record().IsNewRecordState()
+            ? std::vector<Settlement>()
+            : LoadSettlements(*CompanyConnection, book_.Type, txtSrNo->text().toLongLong());
+    int billRow = -1;
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
+        if (grid_->IsEmptyLine(r))
+            continue;
+        const Settlement line{MSHFlexGrid1->TextMatrix(r, colSrNo).toLongLong(),
+                              MSHFlexGrid1->TextMatrix(r, colType),
+                              MSHFlexGrid1->TextMatrix(r, colBillNo)};
+        if (line.SalPurType == bill.SalPurType && line.SalPurSrNo == bill.SalPurSrNo &&
+            line.BillNo == bill.BillNo)
+            billRow = r;
+        const PendingBill* now = ListedBill(bills, line);
+        if (!now)
+            continue;
+        double own = 0;
+        for (const Settlement& s : stored)
+            if (ListedBill(bills, s) == now)
+                own = s.Amount;
+        const PendingBill shown = OpenBeforeVoucher(*now, own);
+        MSHFlexGrid1->SetTextMatrix(r, colInvoiceAmt, MoneyText(shown.InvoiceAmt));
+        MSHFlexGrid1->SetTextMatrix(r, colSettled, MoneyText(shown.Settled));
+        MSHFlexGrid1->SetTextMatrix(r, colBalance, MoneyText(shown.Balance));
+    }
+    GridTotals();
+    if (billRow < 1)
+        return MSHFlexGrid1;
+    MSHFlexGrid1->SetRow(billRow);
+    MSHFlexGrid1->SetCol(colAdjusted);
+    MoveGridTextBox();
+    return txtGridTextBox;
 }
 
 QString frmCashBankEntry::LineBill(int row) const
@@ -179,7 +246,8 @@ std::vector<Settlement> frmCashBankEntry::SettlementsFromGrid() const
             {MSHFlexGrid1->TextMatrix(r, colSrNo).toLongLong(),
              MSHFlexGrid1->TextMatrix(r, colType), MSHFlexGrid1->TextMatrix(r, colBillNo),
              ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted)),
-             MSHFlexGrid1->TextMatrix(r, colClear) == kYes, !answered_.contains(LineBill(r))});
+             MSHFlexGrid1->TextMatrix(r, colClear) == kYes, !answered_.contains(LineBill(r)),
+             ValueOfText(MSHFlexGrid1->TextMatrix(r, colBalance))});
     }
     return settlements;
 }

@@ -194,6 +194,25 @@ void frmCashBankEntry::ValidateFields(const QVariant& key, QString& message)
                                       "Changed...") +
                        MsgLineBreak;
     }
+    // Each settled bill's balance read again (inside the write too): another PC may have paid the
+    // bill or lowered it since the grid showed it. The refusal shows the lines again.
+    CashBankVoucher v = VoucherFromBoxes();
+    v.SrNo = key.isNull() ? 0 : key.toLongLong();
+    overSettled_ = FirstOverSettled(*CompanyConnection, v, SettlementsFromGrid());
+    if (overSettled_)
+        message += OverSettledMessage(*overSettled_) + MsgLineBreak;
+}
+
+// A bill settled above what it owes now: the grid shows every bill as it stands now, and the box
+// opens over the amount settled against that bill, to be typed again.
+QWidget* frmCashBankEntry::FocusAfterRefusal(const QString& refusal)
+{
+    Q_UNUSED(refusal);
+    if (!overSettled_)
+        return nullptr;
+    const Settlement bill = overSettled_->Line;
+    overSettled_.reset();
+    return ShowBalancesNow(bill);
 }
 
 // The row that stands for the voucher; the rest follow in WriteWithRecord.
