@@ -385,6 +385,45 @@ TEST_F(CompanyBackupTest, DeclinedRootOrFailedBackupWritesNoArchive)
     EXPECT_FALSE(Control<QPushButton>(form, "cmd(1)").isEnabled());
 }
 
+// A backup that fails after it took its number, at any stage, leaves the number to the next one:
+// four failed runs and then one that goes through make ABC.1.Zip. A number another backup claimed
+// after it is not given back over that one's.
+TEST_F(CompanyBackupTest, AFailedBackupLeavesItsNumberToTheNext)
+{
+    struct Case
+    {
+        const char* stage;
+        int atStep; // the progress step at which the run fails
+    };
+    const Case cases[] = {
+        {"number claimed", 10}, {"compacting", 40}, {"packing", 51}, {"naming the archive", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const auto failAt = [&](int step) {
+            if (step == c.atStep)
+                throw std::runtime_error("the disk is full");
+        };
+        EXPECT_THROW(CompanyBackup::Run("ABC", target_.path(), failAt), std::runtime_error);
+        EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 0);
+    }
+    EXPECT_TRUE(QDir(target_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(CompanyBackup::Run("ABC", target_.path()), target_.filePath("ABC.1.Zip"));
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 1);
+
+    // Another backup claims number 3 while the run holding 2 copies; the run then fails.
+    int otherNo = 0;
+    const auto otherClaimsThenFail = [&](int step) {
+        if (step != 10)
+            return;
+        otherNo = CompanyList::ClaimBackupNo("ABC");
+        throw std::runtime_error("the disk is full");
+    };
+    EXPECT_THROW(CompanyBackup::Run("ABC", target_.path(), otherClaimsThenFail),
+                 std::runtime_error);
+    EXPECT_EQ(otherNo, 3);
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 3);
+}
+
 TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
 {
     // A company large enough that a backup takes a while to copy, compact and pack.
