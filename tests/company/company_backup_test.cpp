@@ -396,7 +396,7 @@ TEST_F(CompanyBackupTest, AFailedBackupLeavesItsNumberToTheNext)
         int atStep; // the progress step at which the run fails
     };
     const Case cases[] = {
-        {"number claimed", 10}, {"compacting", 40}, {"packing", 51}, {"naming the archive", 100}};
+        {"number claimed", 10}, {"compacting", 40}, {"packing", 90}, {"naming the archive", 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         const auto failAt = [&](int step) {
