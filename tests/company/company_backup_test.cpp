@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -279,6 +280,51 @@ TEST_F(CompanyBackupTest, SavesDuringTheCopyGoThroughAndTheArchiveHoldsOneMoment
     EXPECT_EQ(copy.Scalar("select sum(Damt) from tbl_TrnMan").toLongLong(), total);
     EXPECT_EQ(copy.Scalar("select Add1 from tbl_CompanyInformationMaster").toString(), "BACKED UP");
     EXPECT_TRUE(QDir(HomeFile("ABC")).entryList({"*-pages.*"}, QDir::Files).isEmpty());
+}
+
+// The engine's own shell, writing the company past the program, is killed inside a transaction
+// whose rows overflowed its cache into the file while another PC's backup copies it. The backup's
+// next read rolls the dead transaction back; the archive holds what was committed, not one of the
+// rows the shell never committed.
+TEST_F(CompanyBackupTest, AWriterKilledDuringTheCopyLeavesTheArchiveOnlyWhatWasCommitted)
+{
+    auto company = OpenCompanyFile("ABC");
+    company->Execute("delete from tbl_TrnMan");
+    company->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "6000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
+                     "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
+                     "FROM n");
+    const qlonglong total = company->Scalar("select sum(Damt) from tbl_TrnMan").toLongLong();
+    company.reset();
+
+    ChildProgram backup(kOtherPcBackup, {Home(), "ABC", target_.path(), "16", "16384"});
+    ASSERT_TRUE(backup.WaitUntilAt("16")) << backup.Said().toStdString();
+    QProcess shell;
+    shell.start("sqlite3", {HomeFile("ABC/DATA.Ruvo")});
+    ASSERT_TRUE(shell.waitForStarted());
+    shell.write(".timeout 5000\n"
+                "PRAGMA cache_size = 8;\n"
+                "BEGIN;\n"
+                "UPDATE tbl_TrnMan SET Damt = Damt + 1000;\n"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                "INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, Camt, Discr) "
+                "SELECT 10000 + i, 1, 'JOUR', '2011-04-02', 1, 1, 0, hex(randomblob(40)) FROM n;\n"
+                "SELECT 'inside';\n");
+    ASSERT_TRUE(shell.waitForReadyRead(60000));
+    ASSERT_EQ(shell.readAllStandardOutput().trimmed(), "inside");
+    ASSERT_TRUE(QFileInfo::exists(HomeFile("ABC/DATA.Ruvo-journal")));
+    shell.kill();
+    ASSERT_TRUE(shell.waitForFinished(10000));
+
+    backup.Go();
+    ASSERT_TRUE(backup.Finished()) << backup.Said().toStdString();
+    const QString unpacked = target_.filePath("unpacked.Ruvo");
+    ASSERT_TRUE(Unpack(target_.filePath("ABC.1.Zip"), "ABC", unpacked));
+    Connection copy;
+    copy.OpenFile(unpacked);
+    EXPECT_EQ(copy.Scalar("pragma integrity_check").toString(), "ok");
+    EXPECT_EQ(copy.Scalar("select count(*) from tbl_TrnMan").toInt(), 6000);
+    EXPECT_EQ(copy.Scalar("select sum(Damt) from tbl_TrnMan").toLongLong(), total);
 }
 
 // A backup whose program dies while it copies (killed, or its PC switched off) leaves its keep
