@@ -2,8 +2,9 @@
 // beside the plain run it is held to: the same data file compressed by zlib at level 6 into a
 // file, as gzip does by default. "cpuTimesDeflate6" is the backup's processor time over the plain
 // run's (each the median of its runs, taken in turn), "timesDeflate6" the same of their times.
-// BM_BackupMemory runs the backup of a company of 1 GB in a process of its own and gives its peak
-// memory beside its processor time over the plain run's.
+// BM_BackupMemory runs the backup of a company of 200 MB and of 1 GB in a process of its own and
+// gives its peak memory, which must not grow with the file, beside its processor time over the
+// plain run's.
 #include "platform/system/AppSettings.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/globals/Company.h"
@@ -183,7 +184,7 @@ double ChildrenCpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The backup of a 1 GB company run in a child process: "peakMiB" is the most memory the child
+// The backup run in a child process: "peakMiB" is the most memory the child
 // held, "addedMiB" that less what it held as it began (the benchmark's own, which it inherits), and
 // "cpuTimesDeflate6" its processor time over the plain run's on the same file.
 void BM_BackupMemory(benchmark::State& state)
