@@ -2,6 +2,9 @@
 // beside the plain run it is held to: the same data file compressed by zlib at level 6 into a
 // file, as gzip does by default. "cpuTimesDeflate6" is the backup's processor time over the plain
 // run's (each the median of its runs, taken in turn), "timesDeflate6" the same of their times.
+// BM_BackupMemory runs the backup of a company of 200 MB and of 1 GB in a process of its own and
+// gives its peak memory, which must not grow with the file, beside its processor time over the
+// plain run's.
 #include "platform/system/AppSettings.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/globals/Company.h"
@@ -12,7 +15,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -150,6 +158,89 @@ void BM_Backup(benchmark::State& state)
     state.counters["cpuTimesDeflate6"] = Median(backupCpu) / Median(plainCpu);
 }
 BENCHMARK(BM_Backup)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A figure of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in kB.
+long MemoryKb(const char* name)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    const size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, name, length) == 0 && line[length] == ':')
+            kb = std::atol(line + length + 1);
+    std::fclose(status);
+    return kb;
+}
+
+// The processor time of the children waited for, in seconds.
+double ChildrenCpuSeconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The backup run in a child process: "peakMiB" is the most memory the child
+// held, "addedMiB" that less what it held as it began (the benchmark's own, which it inherits), and
+// "cpuTimesDeflate6" its processor time over the plain run's on the same file.
+void BM_BackupMemory(benchmark::State& state)
+{
+    const BackupCompany& company = DataOfSize<BackupCompany>(int(state.range(0)));
+    for (auto _ : state) {
+        const Spent plain = Measure([&] { Deflate6(company.file); });
+        int told[2];
+        if (::pipe(told) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const double childCpu = ChildrenCpuSeconds();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(told[0]);
+            // A connection is not carried across fork: the child opens the list again, leaving the
+            // parent's as it is.
+            new std::shared_ptr<Connection>(std::move(CompanyListConnection));
+            CompanyListConnection = std::make_shared<Connection>();
+            CompanyListConnection->OpenFile(
+                ProgramFolderFile(QString::fromLatin1(kCompanyListFileName)));
+            ::malloc_trim(0);
+            long figures[3] = {MemoryKb("VmRSS"), 0, 0};
+            try {
+                QFile::remove(CompanyBackup::Run(company.folder, TargetFolder()));
+                figures[2] = 1;
+            } catch (...) {
+            }
+            figures[1] = MemoryKb("VmHWM");
+            (void)!::write(told[1], figures, sizeof figures);
+            ::_exit(0);
+        }
+        ::close(told[1]);
+        long figures[3] = {};
+        const bool read = ::read(told[0], figures, sizeof figures) == sizeof figures;
+        ::close(told[0]);
+        ::waitpid(child, nullptr, 0);
+        const double backupCpu = ChildrenCpuSeconds() - childCpu;
+        if (!read || figures[2] != 1) {
+            state.SkipWithError("the backup failed");
+            return;
+        }
+        state.counters["peakMiB"] = double(figures[1]) / 1024;
+        state.counters["addedMiB"] = double(figures[1] - figures[0]) / 1024;
+        state.counters["backupCpuMs"] = backupCpu * 1000;
+        state.counters["deflate6CpuMs"] = plain.cpuSeconds * 1000;
+        state.counters["cpuTimesDeflate6"] = backupCpu / plain.cpuSeconds;
+    }
+    state.counters["fileMB"] = company.megabytes;
+}
+BENCHMARK(BM_BackupMemory)
+    ->Arg(1250000)
+    ->Arg(6500000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Another PC saving small entries one after another all through a backup of a company of 200 MB
 // and of 1 GB: "otherMaxMs" is the longest any save took, which must not grow with the file.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -281,6 +282,51 @@ TEST_F(CompanyBackupTest, SavesDuringTheCopyGoThroughAndTheArchiveHoldsOneMoment
     EXPECT_TRUE(QDir(HomeFile("ABC")).entryList({"*-pages.*"}, QDir::Files).isEmpty());
 }
 
+// The engine's own shell, writing the company past the program, is killed inside a transaction
+// whose rows overflowed its cache into the file while another PC's backup copies it. The backup's
+// next read rolls the dead transaction back; the archive holds what was committed, not one of the
+// rows the shell never committed.
+TEST_F(CompanyBackupTest, AWriterKilledDuringTheCopyLeavesTheArchiveOnlyWhatWasCommitted)
+{
+    auto company = OpenCompanyFile("ABC");
+    company->Execute("delete from tbl_TrnMan");
+    company->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "6000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
+                     "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
+                     "FROM n");
+    const qlonglong total = company->Scalar("select sum(Damt) from tbl_TrnMan").toLongLong();
+    company.reset();
+
+    ChildProgram backup(kOtherPcBackup, {Home(), "ABC", target_.path(), "16", "16384"});
+    ASSERT_TRUE(backup.WaitUntilAt("16")) << backup.Said().toStdString();
+    QProcess shell;
+    shell.start("sqlite3", {HomeFile("ABC/DATA.Ruvo")});
+    ASSERT_TRUE(shell.waitForStarted());
+    shell.write(".timeout 5000\n"
+                "PRAGMA cache_size = 8;\n"
+                "BEGIN;\n"
+                "UPDATE tbl_TrnMan SET Damt = Damt + 1000;\n"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                "INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, Camt, Discr) "
+                "SELECT 10000 + i, 1, 'JOUR', '2011-04-02', 1, 1, 0, hex(randomblob(40)) FROM n;\n"
+                "SELECT 'inside';\n");
+    ASSERT_TRUE(shell.waitForReadyRead(60000));
+    ASSERT_EQ(shell.readAllStandardOutput().trimmed(), "inside");
+    ASSERT_TRUE(QFileInfo::exists(HomeFile("ABC/DATA.Ruvo-journal")));
+    shell.kill();
+    ASSERT_TRUE(shell.waitForFinished(10000));
+
+    backup.Go();
+    ASSERT_TRUE(backup.Finished()) << backup.Said().toStdString();
+    const QString unpacked = target_.filePath("unpacked.Ruvo");
+    ASSERT_TRUE(Unpack(target_.filePath("ABC.1.Zip"), "ABC", unpacked));
+    Connection copy;
+    copy.OpenFile(unpacked);
+    EXPECT_EQ(copy.Scalar("pragma integrity_check").toString(), "ok");
+    EXPECT_EQ(copy.Scalar("select count(*) from tbl_TrnMan").toInt(), 6000);
+    EXPECT_EQ(copy.Scalar("select sum(Damt) from tbl_TrnMan").toLongLong(), total);
+}
+
 // A backup whose program dies while it copies (killed, or its PC switched off) leaves its keep
 // file; the next save on any PC finds its run over, removes the keep file, and keeps nothing more
 // for a copy nobody reads. A backup still at work is kept for, and goes on to a whole archive.
@@ -383,6 +429,45 @@ TEST_F(CompanyBackupTest, DeclinedRootOrFailedBackupWritesNoArchive)
     EXPECT_TRUE(Control<QPushButton>(form, "cmdExit").isEnabled());
     EXPECT_TRUE(Control<QPushButton>(form, "cmd(0)").isEnabled());
     EXPECT_FALSE(Control<QPushButton>(form, "cmd(1)").isEnabled());
+}
+
+// A backup that fails after it took its number, at any stage, leaves the number to the next one:
+// four failed runs and then one that goes through make ABC.1.Zip. A number another backup claimed
+// after it is not given back over that one's.
+TEST_F(CompanyBackupTest, AFailedBackupLeavesItsNumberToTheNext)
+{
+    struct Case
+    {
+        const char* stage;
+        int atStep; // the progress step at which the run fails
+    };
+    const Case cases[] = {
+        {"number claimed", 10}, {"compacting", 40}, {"packing", 90}, {"naming the archive", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const auto failAt = [&](int step) {
+            if (step == c.atStep)
+                throw std::runtime_error("the disk is full");
+        };
+        EXPECT_THROW(CompanyBackup::Run("ABC", target_.path(), failAt), std::runtime_error);
+        EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 0);
+    }
+    EXPECT_TRUE(QDir(target_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(CompanyBackup::Run("ABC", target_.path()), target_.filePath("ABC.1.Zip"));
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 1);
+
+    // Another backup claims number 3 while the run holding 2 copies; the run then fails.
+    int otherNo = 0;
+    const auto otherClaimsThenFail = [&](int step) {
+        if (step != 10)
+            return;
+        otherNo = CompanyList::ClaimBackupNo("ABC");
+        throw std::runtime_error("the disk is full");
+    };
+    EXPECT_THROW(CompanyBackup::Run("ABC", target_.path(), otherClaimsThenFail),
+                 std::runtime_error);
+    EXPECT_EQ(otherNo, 3);
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 3);
 }
 
 TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)

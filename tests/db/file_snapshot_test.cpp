@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -203,6 +204,60 @@ TEST_F(FileSnapshotTest, ACopyFailsWhenASaveDidNotKeepWhatItChanged)
         } catch (const DbError& e) {
             EXPECT_TRUE(e.Text().contains("changed during the copy")) << e.what();
         }
+        snapshot.reset();
+        EXPECT_TRUE(KeepFiles(folder_.path()).isEmpty());
+    }
+}
+
+// A tool that writes the file past the keeping (the engine's own shell) is killed inside a
+// transaction whose pages overflowed its cache into the file; the next read of the file rolls the
+// dead transaction's journal back: the copy's own read, or a save's, which then goes on to change
+// every page. What the roll-back overwrites was never committed: the copy holds the pages as the
+// journal kept them, the file as it stood. The tool comes after the copy's first slice, so it
+// overwrites pages the copy has read and pages it has not.
+TEST_F(FileSnapshotTest, AWriterKilledInsideItsTransactionLeavesTheCopyOnlyWhatWasCommitted)
+{
+    struct Case
+    {
+        const char* name;
+        bool saveRollsBack; // a save reads the file first, rolls back, and saves
+    };
+    for (const Case& c : {Case{"the copy rolls back", false}, Case{"a save rolls back", true}}) {
+        SCOPED_TRACE(c.name);
+        QByteArray moment;
+        auto snapshot = Snapshot(QString::fromLatin1(c.name).replace(' ', '-'), moment);
+        const QString copyFile = folder_.filePath(QStringLiteral("killed-writer.copy"));
+        int slices = 0;
+        bool killed = false;
+        ASSERT_NO_THROW(snapshot->CopyTo(copyFile, [&](double) {
+            if (++slices != 1)
+                return;
+            QProcess tool;
+            tool.start(QStringLiteral("sqlite3"), {file_});
+            ASSERT_TRUE(tool.waitForStarted());
+            tool.write(".timeout 5000\n"
+                       "PRAGMA cache_size = 8;\n"
+                       "BEGIN;\n"
+                       "UPDATE Rows SET V = V + 1000000, Pad = randomblob(600);\n"
+                       "SELECT 'inside';\n");
+            ASSERT_TRUE(tool.waitForReadyRead(30000));
+            ASSERT_EQ(tool.readAllStandardOutput().trimmed(), "inside");
+            // The pages it changed are in the file, and its journal beside it.
+            ASSERT_TRUE(FileBytes(file_) != moment);
+            ASSERT_TRUE(QFileInfo::exists(file_ + QStringLiteral("-journal")));
+            tool.kill();
+            killed = tool.waitForFinished(10000);
+            if (c.saveRollsBack)
+                ASSERT_NO_THROW(SaveEverywhere(1));
+        }));
+        ASSERT_TRUE(killed);
+        EXPECT_GT(slices, 2);
+        EXPECT_TRUE(FileBytes(copyFile) == moment);
+        Connection opened;
+        opened.OpenFile(copyFile);
+        EXPECT_EQ(opened.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+        EXPECT_EQ(opened.Scalar(QStringLiteral("SELECT max(V) FROM Rows")).toLongLong(), 3000);
+        opened.Close();
         snapshot.reset();
         EXPECT_TRUE(KeepFiles(folder_.path()).isEmpty());
     }

@@ -167,6 +167,64 @@ TEST(Archive, EveryEntryUnpacksToTheBytesPacked)
     zip_close(archive);
 }
 
+// A file is packed a slice at a time into its entry's one deflated stream. Whatever the slice's
+// size against the file's (one byte over, an exact multiple, a byte a slice) and whatever its
+// bytes deflate to (runs of one byte, text, bytes that do not compress), each slice's stream ends
+// where the next one's goes on, and the entry unpacks to the file with its CRC.
+TEST(Archive, AFileInManySlicesIsOneStreamThatUnpacksWhole)
+{
+    QTemporaryDir folder;
+    QByteArray text;
+    for (int row = 0; text.size() < 300000; ++row)
+        text += QStringLiteral("%1,JOUR,2011-04-01,%2,%3.00\n")
+                    .arg(row)
+                    .arg(row * 7919 % 2000)
+                    .arg(row * 104729 % 100000)
+                    .toLatin1();
+    QByteArray noise(200000, '\0');
+    quint32 seed = 12345;
+    for (char& byte : noise) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 24);
+    }
+    const QByteArray mixed = text.left(70000) + noise.left(50000) + QByteArray(60000, 'z') + text;
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        size_t sliceBytes;
+    };
+    const Case cases[] = {{"text in slices of 4099", text, 4099},
+                          {"text in slices of 64 KB", text, 65536},
+                          {"noise in slices of 10,000", noise, 10000},
+                          {"one byte in runs", QByteArray(100000, 'a'), 777},
+                          {"mixed in slices of 1000", mixed, 1000},
+                          {"mixed one byte over a slice", mixed, size_t(mixed.size() - 1)},
+                          {"text an exact multiple", text.left(40000), 8000},
+                          {"a byte a slice", text.left(3000), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(folder.filePath("DATA"), c.bytes);
+        SetArchiveSliceBytesForTests(c.sliceBytes);
+        const QString zip = folder.filePath("Sliced.Zip");
+        QString error;
+        const bool written = WriteZip(zip, {{folder.filePath("DATA"), "DATA"}}, &error);
+        SetArchiveSliceBytesForTests(4 << 20);
+        ASSERT_TRUE(written) << error.toStdString();
+        int code = 0;
+        zip_t* archive =
+            zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        ASSERT_TRUE(archive) << code;
+        zip_file_t* entry = zip_fopen(archive, "DATA", 0);
+        ASSERT_TRUE(entry);
+        QByteArray read(c.bytes.size() + 1, '\0');
+        const zip_int64_t n = zip_fread(entry, read.data(), zip_uint64_t(read.size()));
+        EXPECT_EQ(zip_fclose(entry), 0); // 0: the CRC matched
+        EXPECT_TRUE(n == c.bytes.size() && read.left(int(n)) == c.bytes) << n;
+        zip_close(archive);
+    }
+}
+
 TEST(TextView, PagesSplitAtFormFeedsWithoutPrinterBytes)
 {
     const char raw[] = "\x1b@\x0f"

@@ -36,7 +36,8 @@ struct FileState
 {
     std::string path;
     int lock = SQLITE_LOCK_NONE;
-    bool scanned = false; // the keep files looked for under this exclusive lock
+    bool scanned = false;     // the keep files looked for under this exclusive lock
+    bool rollingBack = false; // this exclusive lock rolls a dead writer's journal back
     std::vector<Keeper> keepers;
 };
 
@@ -149,8 +150,10 @@ void Scan(FileState& state)
         ::rmdir(folder.c_str()); // only when no copy is left in it
 }
 
-// Keeps the bytes [offset, offset + amount) as they stand, in every keep file that wants them.
-void Keep(sqlite3_file* file, FileState& state, qint64 offset, qint64 amount)
+// Keeps the bytes [offset, offset + amount) as they stand, in every keep file that wants them;
+// or, given `committed`, those bytes in their place: what the range held at its last commit.
+void Keep(sqlite3_file* file, FileState& state, qint64 offset, qint64 amount,
+          const char* committed = nullptr)
 {
     if (!state.scanned)
         Scan(state);
@@ -169,15 +172,19 @@ void Keep(sqlite3_file* file, FileState& state, qint64 offset, qint64 amount)
             continue;
         // Bytes the file did not have at the copy's moment, or has no longer (cut off and kept
         // before), are not wanted.
-        const qint64 end = std::min({offset + amount, keeper.limit, qint64(size)});
+        const qint64 end =
+            std::min({offset + amount, keeper.limit, committed ? offset + amount : qint64(size)});
         if (offset >= end)
             continue;
         const qint64 length = end - offset;
         entry.resize(size_t(kEntryHeadBytes + length));
         qToLittleEndian<qint64>(offset, entry.data());
         qToLittleEndian<qint32>(qint32(length), entry.data() + 8);
-        const int rc =
-            real->pMethods->xRead(real, entry.data() + kEntryHeadBytes, int(length), offset);
+        int rc = SQLITE_OK;
+        if (committed)
+            std::memcpy(entry.data() + kEntryHeadBytes, committed, size_t(length));
+        else
+            rc = real->pMethods->xRead(real, entry.data() + kEntryHeadBytes, int(length), offset);
         if ((rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) ||
             !WriteAll(keeper.fd, entry.data(), entry.size())) {
             Break(keeper);
@@ -206,8 +213,13 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
+    // A roll-back of a dead writer's journal writes back what the file held at its last commit,
+    // over pages that writer may have overwritten without keeping (a program that does not keep):
+    // what stands there was never committed, and the journal's bytes are the ones to keep. Where
+    // a writer that keeps overwrote them first, it kept them then, and that first entry stands.
     if (FileState* state = StateOf(file))
-        Keep(file, *state, offset, amount);
+        Keep(file, *state, offset, amount,
+             state->rollingBack ? static_cast<const char*>(buffer) : nullptr);
     sqlite3_file* real = Real(file);
     return real->pMethods->xWrite(real, buffer, amount, offset);
 }
@@ -245,8 +257,14 @@ int Lock(sqlite3_file* file, int level)
     sqlite3_file* real = Real(file);
     const int rc = real->pMethods->xLock(real, level);
     if (rc == SQLITE_OK)
-        if (FileState* state = StateOf(file))
+        if (FileState* state = StateOf(file)) {
+            // A write takes the reserved lock before the exclusive one; a reader that found a dead
+            // writer's journal goes from its shared lock straight to the exclusive one, to roll
+            // that journal back, and lets go of it when done.
+            if (level == SQLITE_LOCK_EXCLUSIVE && state->lock == SQLITE_LOCK_SHARED)
+                state->rollingBack = true;
             state->lock = level;
+        }
     return rc;
 }
 
@@ -256,8 +274,10 @@ int Unlock(sqlite3_file* file, int level)
     const int rc = real->pMethods->xUnlock(real, level);
     if (FileState* state = StateOf(file)) {
         state->lock = std::min(state->lock, level);
-        if (level < SQLITE_LOCK_EXCLUSIVE)
+        if (level < SQLITE_LOCK_EXCLUSIVE) {
             CloseKeepers(*state); // a copy may begin, or end, before the next write
+            state->rollingBack = false;
+        }
     }
     return rc;
 }

@@ -15,6 +15,11 @@
 // copy reads the file a slice at a time, each slice under a short read of its own, and puts the
 // first kept bytes back over what it read: no save waits for the copy longer than one slice.
 //
+// A writer that died inside its transaction (killed) may have left pages it never committed in
+// the file, written past the keeping by a program that does not keep (a tool of the engine's own);
+// the next program to read the file rolls its journal back. That roll-back keeps the bytes it
+// writes back, the file as last committed, rather than the dead writer's that stand there.
+//
 // A copy whose entry's lock is free has ended without removing its files (its process was
 // killed, or its PC died and the file server let go of its locks): the writer that finds it so
 // removes its keep file and its entry, and keeps nothing for it. The copying folder goes with its

@@ -78,7 +78,7 @@ bool ArchiveNameFree(const QString& targetFolder, const QString& folderName, int
 class PendingArchive
 {
 public:
-    PendingArchive(const QString& targetFolder, const QString& folderName, int backupNo,
+    PendingArchive(const QString& targetFolder, const QString& folderName, int& backupNo,
                    RunLock& run)
         : target_(targetFolder), folder_(folderName), backupNo_(backupNo),
           temp_(ArchivePath() + QLatin1Char('.') + run.Name() + QStringLiteral(".partial")),
@@ -140,7 +140,7 @@ private:
 
     QString target_;
     QString folder_;
-    int backupNo_;
+    int& backupNo_; // the run's number, as the names passed over raise it
     QString temp_;
     RunLock& run_;
 };
@@ -182,6 +182,17 @@ QString Run(const QString& folderName, const QString& targetFolder,
     const QString copy = staging.File(folderName + QStringLiteral(".copy"));
     const QString packed = staging.File(folderName);
     int backupNo = 0;
+    bool delivered = false;
+    // A run that fails leaves its number to the next one.
+    const auto giveBack = qScopeGuard([&] {
+        if (backupNo == 0 || delivered)
+            return;
+        try {
+            CompanyList::GiveBackBackupNo(folderName, backupNo);
+        } catch (const std::exception&) {
+            // the number stays unused; the run's own failure is what is told
+        }
+    });
     {
         Connection company;
         company.Open(JetConnectString(CompanyList::DataFileSystemPath(folderName), DbPassword));
@@ -214,7 +225,9 @@ QString Run(const QString& folderName, const QString& targetFolder,
                   [&](double done) { step(50 + int(std::ceil(done * 40))); }))
         throw std::runtime_error(error.toStdString());
     step(100);
-    return pending.Deliver();
+    const QString archive = pending.Deliver();
+    delivered = true;
+    return archive;
 }
 
 } // namespace CompanyBackup

@@ -21,7 +21,8 @@ namespace CompanyBackup {
 // written.
 // Throws on any failure (a target folder that is not there before anything is done); the archive
 // then is not written at all, what the run made (the temporary archive, its staging folder) is
-// removed, and a number already taken stays unused. `progress` gets a percentage as the run goes: 5
+// removed, and the number it took is given back to the next backup, unless another backup took one
+// after it meanwhile (CompanyList::GiveBackBackupNo). `progress` gets a percentage as the run goes: 5
 // before the number is claimed, 10 with it claimed, as the copy starts, 11 to 39 as the copy goes
 // (no read of the company held then), 40 its compaction, 50 and then 51 to 90 as the archive is
 // written, 100 before it is given its name.

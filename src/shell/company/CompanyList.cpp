@@ -244,6 +244,13 @@ int ClaimBackupNo(const QString& folderName, const std::function<bool(int)>& fre
     return number;
 }
 
+void GiveBackBackupNo(const QString& folderName, int backupNo)
+{
+    List().Execute(QStringLiteral("update CompanyMaster set BackupNo = ? "
+                                  "where FolderName = ? and BackupNo = ?"),
+                   {backupNo - 1, folderName, backupNo});
+}
+
 void RefreshFolderExists()
 {
     Connection& list = List();

@@ -41,10 +41,15 @@ void SetPassword(const QString& folderName, const QString& column, const QString
 // backups at once, on this PC or two, never take the same number. `alongside` runs inside that
 // transaction, before it is committed: what it takes (the backup's hold on the company's data as
 // it stands) is ordered as the numbers are, since a second claim waits until the first is
-// committed. A throw from either takes no number. A number whose backup then fails stays taken,
-// unused.
+// committed. A throw from either takes no number. A backup that then fails gives its number back
+// (GiveBackBackupNo).
 int ClaimBackupNo(const QString& folderName, const std::function<bool(int)>& free = {},
                   const std::function<void()>& alongside = {});
+
+// A backup that failed with `backupNo` gives it back to the next one: the row's BackupNo goes
+// back by one while it is still that number. Once another backup has claimed a number after it,
+// the number stays unused, so that no two backups ever hold one number.
+void GiveBackBackupNo(const QString& folderName, int backupNo);
 
 // Marks each row "YES" while the program folder holds an entry of its folder name, "NO" otherwise,
 // so a company whose folder was removed by hand drops out of the list and comes back with it.
