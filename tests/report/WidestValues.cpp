@@ -111,7 +111,7 @@ QVariant Widest(FigureKind kind)
     case FigureKind::KeptNumber:
         return QStringLiteral("999999");
     case FigureKind::Phone:
-        return QStringLiteral("9999999999");
+        return QStringLiteral("0261-2345678, 98250 12345"); // a line and a mobile
     case FigureKind::Rate:
         return 99999.99;
     case FigureKind::Percentage:
@@ -141,7 +141,7 @@ QString WidestCode(const QString& field)
         const char* pattern;
         const char* code;
     } codes[] = {
-        {"^(\\w*Loom(Name|No))$", "LOOM-10025"},
+        {"^(\\w*Loom(Name|No)|McNameField\\d+)$", "LOOM-10025"},
         {"BeamNo$", "BEAM-10025"},
         {"TakaNo$", "TAKA-10025"},
         {"^(\\w*BillNo|BVno|InvoiceNo)$", "BILL-10025"},
