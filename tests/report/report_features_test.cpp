@@ -440,6 +440,8 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         "\nA LINE BREAK AT EITHER END\n",
         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW iiii WAVE To Ty",
         "PARTY 0123 TEXTILES",
+        "RAMESHBHAI KANTILAL PATEL OF VILLAGE SACHIN SURAT",
+        "LOOM-10025",
         "",
         " ",
     };
