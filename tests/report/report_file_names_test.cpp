@@ -307,7 +307,11 @@ TEST_F(ReportFileNames, EveryReportFileTellsEachRecordsNameFromTheNext)
                 },
                 [&formulas, &book](const ReportDefinition& d, ReportFormulaValues& values) {
                     formulas(d, values);
-                    HeadingFormulas(d, values);
+                    // The page lines' texts (a company's name, the longest second heading)
+                    // are told whole as the names are.
+                    const QHash<QString, QString> headings = HeadingFormulas(d, values);
+                    for (auto it = headings.begin(); it != headings.end(); ++it)
+                        book.Text(u'@' + it.key(), 0, it.value());
                     for (const char* formula : kNameFormulas) {
                         const QString name = QString::fromLatin1(formula);
                         if (!d.Formula(name))
