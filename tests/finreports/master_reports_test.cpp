@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportRenderer.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -190,6 +192,54 @@ TEST_F(MasterReports, AccountListsByDetailAndGroup)
     const QString text = lines.join('\n');
     EXPECT_TRUE(text.contains(QStringLiteral("SUNDRY DEBTORS")));
     EXPECT_TRUE(HoldsWhole(text, QStringLiteral("Accounts : 1")));
+}
+
+// A master's own texts of up to fifty letters print whole in every account list, each broken
+// only between its words where its column is too narrow for it, at the preview's 100 % and in the
+// PDF: the name, the first address line and the phones, a line and a mobile.
+TEST_F(MasterReports, AnAccountsLongTextsPrintWholeInEveryList)
+{
+    const QString name = QStringLiteral("RAMESHBHAI SHANKARRAO TEXTILES ICHALKARANJI NORTH");
+    const QString address = QStringLiteral("SHOP NO 1234 SURAT TEXTILE MARKET RING ROAD SURAT");
+    const QString phones = QStringLiteral("0261-2345678, 98250 12345");
+    Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, Add1, Add2, Phone) "
+                        "values (101, '%1', '6500', '%2', 'NEAR SAHARA DARWAJA', '%3')")
+             .arg(name, address, phones));
+    frmMasterReports& form = Open("AccountMaster");
+    const struct
+    {
+        const char* option; // the options clicked in turn
+        QStringList texts;  // what the list prints of the account
+    } lists[] = {
+        {"optSimple", {name, phones}},
+        {"optDetailed", {name, address, phones}},
+        {"optCategoryWise", {name, address, phones}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.option);
+        Click(form, QString::fromLatin1(list.option));
+        ASSERT_FALSE(Run(form).isEmpty());
+        const LaidOutReport* report = form.CrystalReport1->LastReport();
+        ASSERT_NE(report, nullptr);
+        for (const DrawnScale& scale : kDrawnScales) {
+            SCOPED_TRACE(scale.where);
+            // Each cell's lines as printed and as shown.
+            std::map<std::pair<int, int>, std::pair<QStringList, QStringList>> cells;
+            for (const DrawnText& part :
+                 TextsDrawn(*report, report->pages.front(), scale.pixelsPerMm)) {
+                auto& [printed, shown] = cells[{part.line, part.cell}];
+                printed << part.text;
+                shown << part.shown;
+            }
+            for (const QString& text : list.texts) {
+                bool whole = false;
+                for (const auto& [place, lines] : cells)
+                    whole =
+                        whole || (lines.first.join(u' ') == text && lines.second == lines.first);
+                EXPECT_TRUE(whole) << text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(MasterReports, SmallListsPrintEveryRow)

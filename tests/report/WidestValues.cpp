@@ -111,7 +111,7 @@ QVariant Widest(FigureKind kind)
     case FigureKind::KeptNumber:
         return QStringLiteral("999999");
     case FigureKind::Phone:
-        return QStringLiteral("9999999999");
+        return QStringLiteral("0261-2345678, 98250 12345"); // a line and a mobile
     case FigureKind::Rate:
         return 99999.99;
     case FigureKind::Percentage:
@@ -141,7 +141,7 @@ QString WidestCode(const QString& field)
         const char* pattern;
         const char* code;
     } codes[] = {
-        {"^(\\w*Loom(Name|No))$", "LOOM-10025"},
+        {"^(\\w*Loom(Name|No)|McNameField\\d+)$", "LOOM-10025"},
         {"BeamNo$", "BEAM-10025"},
         {"TakaNo$", "TAKA-10025"},
         {"^(\\w*BillNo|BVno|InvoiceNo)$", "BILL-10025"},
@@ -295,8 +295,8 @@ QString WidestDayText()
 QString LongestSubHeader()
 {
     return QStringLiteral("Type = %1 %2 (From %3 to %3)  (Upar Only Between %3 And %3)")
-        .arg(NameLongText("SKILLED LOOM OPERATORS OF THE NIGHT SHIFT", 101),
-             NameLongText("SANJAY RAMCHANDRA PAWAR OF BHESTAN AWAS COLONY", 102), WidestDayText());
+        .arg(NameLongText("SKILLED SHUTTLELESS RAPIER WEAVERS NIGHT SHIFT", 101),
+             NameLongText("RAMESHBHAI SHANKARRAO PAWAR ICHALKARANJI NORTH", 102), WidestDayText());
 }
 
 // The files whose forms begin the second heading with blanks of their own (the patia's), which
@@ -341,7 +341,7 @@ QHash<QString, QString> HeadingFormulas(const ReportDefinition& def, ReportFormu
         else if (NamedAsADate(name))
             text = WidestDayText();
         else
-            text = NameLongText("SHREE GANESHAM SAREES AND DRESS MATERIALS", number++);
+            text = NameLongText("SHREE DHARMAVARAM SILK MILLS ICHALKARANJI UNIT", number++);
         values.Apply(name + QStringLiteral("='") + text + QStringLiteral("'"));
         set.insert(name, text);
     }

@@ -6,7 +6,7 @@
 // - named as a date (…Date, …Dt, Dated): 28 May 2026;
 // - a line's place in its entry (RowNo, the small challan's SrNo…Set): 9999;
 // - a number kept as text (…No, …NoOfPosition2, …no, …Code, Pin): "999999", a taka's, a beam's, a
-//   bill's number; Phone: "9999999999";
+//   bill's number; Phone: a line and a mobile, "0261-2345678, 98250 12345";
 // - a rate or a cost (…Rate…, …Cost, …PerDay): 99999.99; a percentage (…Per, …Percentage):
 //   100.00; days (…Days): 9999;
 // - takas, pieces, cartons, rolls, beams counted: 999999;
@@ -47,8 +47,9 @@ class ReportFormulaValues;
 inline const QDate kWidestDay(2026, 5, 28);
 
 // A loom's, beam's, taka's, bill's or challan's number at its widest, by the field that holds it
-// (a loom's number is its name: LoomName): a prefix of capitals, a dash and a serial of five
-// digits, as the mill numbers them ("LOOM-10025", "TAKA-10025"); "" for any other field.
+// (a loom's number is its name: LoomName, and the worker card's loom headings McNameField1...): a
+// prefix of capitals, a dash and a serial of five digits, as the mill numbers them ("LOOM-10025",
+// "TAKA-10025"); "" for any other field.
 QString WidestCode(const QString& field);
 
 // The field's widest value by the rules above.

@@ -386,8 +386,9 @@ TEST(ReportWrap, LongTextsWrapInsideTheirColumn)
     EXPECT_DOUBLE_EQ(details[1]->y, details[0]->y + details[0]->height);
 }
 
-// The lines a text breaks into: words added to the line one at a time while it fits, a word
-// wider than the column broken where it reaches the edge; measured at 20 pixels to the mm.
+// The lines a text breaks into: words added to the line one at a time while it fits; a word up
+// to 1/0.85 of the column's width on a line of its own, whole (the renderer draws it condensed);
+// a word wider than that broken where it reaches the edge; measured at 20 pixels to the mm.
 QStringList WordByWord(const QString& text, double widthMm, const QFontMetricsF& metrics)
 {
     const auto width = [&](const QString& s) { return metrics.horizontalAdvance(s) / 20.0; };
@@ -403,6 +404,8 @@ QStringList WordByWord(const QString& text, double widthMm, const QFontMetricsF&
             if (!line.isEmpty())
                 out << line;
             line = word;
+            if (line.size() > 1 && width(line) <= widthMm / 0.85)
+                continue;
             while (line.size() > 1 && width(line) > widthMm) {
                 int fit = line.size() - 1;
                 while (fit > 1 && width(line.left(fit)) > widthMm)
@@ -437,6 +440,8 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         "\nA LINE BREAK AT EITHER END\n",
         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW iiii WAVE To Ty",
         "PARTY 0123 TEXTILES",
+        "RAMESHBHAI KANTILAL PATEL OF VILLAGE SACHIN SURAT",
+        "LOOM-10025",
         "",
         " ",
     };

@@ -2,13 +2,16 @@
 // switch the forms set on it the other way), laid out over two records of its source in a new
 // company: every field that holds a master's name (a party, a book, an agent, a tax account, an
 // item or quality, a firm, a loom, a worker, a grade, a shade, a group, ...) holds a name as long
-// as a master takes, the two records' names differing in their last word only ("... UNIT 100",
-// "... UNIT 101"); the other fields hold the widest figures of WidestValues.h, and the texts and
-// numbers kept as text that tell records apart (a group's key, a bill's number) differ too.
-// Wherever a name prints it shows whole, at the preview's 100 % and in the PDF (wrapped onto more
-// lines in its column where it must, a word broken inside where it is longer than the column),
-// no other text stands on it, and where one record's name prints the other's does too: no two
-// records print alike. The page lines' formulas hold the longest headings the forms write.
+// as a master takes, of real words of up to twelve letters, the two records' names differing in
+// their last word only ("... UNIT 100", "... UNIT 101"); an address's first line is as long, its
+// further lines as a party writes them, and a phone holds a line and a mobile. The other fields
+// hold the widest figures of WidestValues.h, and the texts and numbers kept as text that tell
+// records apart (a group's key, a bill's number) differ too. Wherever a name, an address or a
+// phone prints it shows whole, at the preview's 100 % and in the PDF: wrapped onto more lines in
+// its column where it must, between its words, each word whole on one line (a name broken inside
+// a word reads as two); no other text stands on it, and where one record's name prints the
+// other's does too: no two records print alike. The page lines' formulas hold the longest
+// headings the forms write.
 #include "ReportFileWalk.h"
 #include "WidestValues.h"
 
@@ -37,15 +40,22 @@ struct NamesOfAMaster
     const char* stem;
 };
 
-// The masters by the names of the fields that hold their names; the first that fits.
+// The masters by the names of the fields that hold their names; the first that fits. Real names
+// run to words of ten and twelve letters (a worker's own and father's names, a town), and each of
+// these holds some.
 const NamesOfAMaster kMasters[] = {
-    {"^(Item|Grey|Yarn|Quality|Shade|Grade|Design)|(Item|Grey|Yarn|Shade|Grade)Name|"
+    {"Add1$|^Address", "SHOP 12 SURAT TEXTILE MARKET ICHALKARANJI ROAD"},
+    {"Add2$", "RING ROAD NEAR SAHARA DARWAJA SURAT"},
+    {"Add3$", "GUJARAT STATE INDIA"},
+    {"^Grade", "FIRST QUALITY FRESH FOLDING SECOND GRADE CLOTH"},
+    {"^(Item|Grey|Yarn|Quality|Shade|Design)|(Item|Grey|Yarn|Shade|Grade)Name|"
      "^ItemNameField",
-     "RAYON CAMBRIC 60X60 GREY SOFT FINISH 58 INCHES"},
+     "DHARMAVARAM SILK SAREE ICHALKARANJI COTTON 60S"},
     {"Worker|Warper|Drawer|Employee|Master|Heading|Mendor|Folder",
-     "SANJAY RAMCHANDRA PAWAR OF BHESTAN AWAS COLONY"},
-    {"Loom|McName|TwistingMc", "PICANOL OMNIPLUS AIR JET LOOM IN SHED FOUR ROW"},
-    {"", "SHREE GANESHAM SAREES AND DRESS MATERIALS UNIT"},
+     "RAMESHBHAI SHANKARRAO PAWAR ICHALKARANJI NORTH"},
+    {"TwistingMc", "TWO FOR ONE TWISTER MACHINE NUMBER FOUR SHED B"},
+    {"Loom|McName", "ICHALKARANJI SHUTTLELESS RAPIER LOOM SHED FOUR"},
+    {"", "SHREE DHARMAVARAM SILK MILLS ICHALKARANJI UNIT"},
 };
 
 // The fields that hold a master's name: texts named …Name (but a month's, a folder's, a report
@@ -61,6 +71,19 @@ bool HoldsAName(const QString& field, const ReportDefinition& def)
         QStringLiteral("^(MonthName|VekFolderName|SectionName|CompanyName|Category ?Name)$"));
     return name.match(field).hasMatch() && !notAName.match(field).hasMatch() &&
            HoldsAText(field, def);
+}
+
+// The lines of a master's address (a party's, a delivery party's), each as long as a master takes.
+bool HoldsAnAddress(const QString& field, const ReportDefinition& def)
+{
+    static const QRegularExpression address(QStringLiteral("^(\\w*Add[123]|Address\\w*)$"));
+    return address.match(field).hasMatch() && HoldsAText(field, def);
+}
+
+// A master's phones: a line and a mobile, as a party gives them.
+QString PhonesOf(int record)
+{
+    return QStringLiteral("0261-2345678, 98250 %1").arg(12345 + record);
 }
 
 // The formulas that carry a master's name: the employee of a wage report.
@@ -79,6 +102,15 @@ public:
                 names << Stem(field) + u' ' + QString::number(100 + ordinal * kRecords + r);
         }
         return names[record];
+    }
+    // A text of the field given as it is (a phone), told apart as a name is.
+    QString Text(const QString& field, int record, const QString& text)
+    {
+        QStringList& texts = m_names[field];
+        while (texts.size() <= record)
+            texts << QString();
+        texts[record] = text;
+        return text;
     }
     // A formula holds one name for the whole run.
     QString FormulaName(const QString& formula)
@@ -108,8 +140,10 @@ private:
 QVariant NamesWalkValue(const QString& field, const ReportDefinition& def, int record,
                         NameBook& book)
 {
-    if (HoldsAName(field, def))
+    if (HoldsAName(field, def) || HoldsAnAddress(field, def))
         return book.NameOf(field, record);
+    if (field == QLatin1String("Phone"))
+        return book.Text(field, record, PhonesOf(record));
     if (HoldsAText(field, def))
         return QStringLiteral("TEXT %1").arg(record + 1);
     const QVariant figure = WidestFigure(field, def);
@@ -176,6 +210,24 @@ QString Where(const ShownCell& cell, const ReportDefinition& def)
     return QStringLiteral(" (column %1)").arg(column.field.isEmpty() ? column.name : column.field);
 }
 
+// The first word of `name` that the cell does not show whole on one of its lines (broken onto
+// the next line inside itself), or "" when every word stands whole.
+QString WordBroken(const QString& name, const ShownCell& cell)
+{
+    const QStringList texts = cell.text.split(u'\n');
+    const QStringList shown = cell.shown.split(u'\n');
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+        const QRegularExpression whole(
+            QStringLiteral("(^|[^A-Z0-9])%1($|[^A-Z0-9])").arg(QRegularExpression::escape(word)));
+        bool found = false;
+        for (qsizetype l = 0; l < texts.size() && l < shown.size() && !found; ++l)
+            found = whole.match(texts[l]).hasMatch() && whole.match(shown[l]).hasMatch();
+        if (!found)
+            return word;
+    }
+    return QString();
+}
+
 // The names cut or overprinted on the report's pages, and those of a record that print nowhere
 // while the other record's name of the same field prints (the page header and footer, which show
 // the page's first and last record, aside).
@@ -208,6 +260,9 @@ QStringList NamesNotTold(const LaidOutReport& report, const ReportDefinition& de
                     if (!Squeezed(cell.shown).contains(squeezed))
                         faults << QStringLiteral("%1: \"%2\" shown \"%3\"%4")
                                       .arg(page, cell.text, cell.shown, Where(cell, def));
+                    else if (const QString broken = WordBroken(name, cell); !broken.isEmpty())
+                        faults << QStringLiteral("%1: \"%2\" broken inside \"%3\"%4")
+                                      .arg(page, cell.shown, broken, Where(cell, def));
                 }
                 if (!holdsAName)
                     continue;
@@ -238,7 +293,9 @@ class ReportFileNames : public ReportFileWalk
 TEST_F(ReportFileNames, EveryReportFileTellsEachRecordsNameFromTheNext)
 {
     for (const NamesOfAMaster& master : kMasters)
-        ASSERT_EQ(QString::fromLatin1(master.stem).size() + 4, kNameLength) << master.stem;
+        if (!QString::fromLatin1(master.pattern).startsWith(QLatin1String("Add2")) &&
+            !QString::fromLatin1(master.pattern).startsWith(QLatin1String("Add3")))
+            ASSERT_EQ(QString::fromLatin1(master.stem).size() + 4, kNameLength) << master.stem;
     ASSERT_FALSE(ShippedFiles().isEmpty());
     const QStringList failing = FilesFaultedInALayout(
         [this](const QString& path, const ReportDefinition& def, const FormulaSetter& formulas) {
@@ -250,7 +307,11 @@ TEST_F(ReportFileNames, EveryReportFileTellsEachRecordsNameFromTheNext)
                 },
                 [&formulas, &book](const ReportDefinition& d, ReportFormulaValues& values) {
                     formulas(d, values);
-                    HeadingFormulas(d, values);
+                    // The page lines' texts (a company's name, the longest second heading)
+                    // are told whole as the names are.
+                    const QHash<QString, QString> headings = HeadingFormulas(d, values);
+                    for (auto it = headings.begin(); it != headings.end(); ++it)
+                        book.Text(u'@' + it.key(), 0, it.value());
                     for (const char* formula : kNameFormulas) {
                         const QString name = QString::fromLatin1(formula);
                         if (!d.Formula(name))

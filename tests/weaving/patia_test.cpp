@@ -215,13 +215,13 @@ TEST_F(Patia, TheThreeFormsBuildAndPrint)
     }
 }
 
-// Two weavers named alike but for the end of the longer name: each heading shows its name whole,
-// wrapped in its column; a loom's totals print under its weavers' columns and nothing under the
-// columns without a weaver.
+// Two weavers named alike but for the end of the longer name, of words of ten letters: each
+// heading shows its name whole, wrapped in its column between its words; a loom's totals print
+// under its weavers' columns and nothing under the columns without a weaver.
 TEST_F(Patia, WeaversNamedAlikePrintWholeAndAColumnWithoutAWeaverHasNoTotal)
 {
-    const QString shortName = QStringLiteral("SANJAY PAWAR");
-    const QString longName = QStringLiteral("SANJAY PAWAR SON OF RAMDAS PAWAR OF BHESTAN COLONY");
+    const QString shortName = QStringLiteral("RAMCHANDRA SHANKARRAO PAWAR");
+    const QString longName = QStringLiteral("RAMCHANDRA SHANKARRAO PAWAR BHESTAN COLONY NORTH");
     Exec("update tbl_LoomsEmployeeMaster set Name = ? where Code = 1", {shortName});
     Exec("update tbl_LoomsEmployeeMaster set Name = ? where Code = 2", {longName});
     Form& form = FindForm(QStringLiteral("frmLoomsPatiaReport"))->get();

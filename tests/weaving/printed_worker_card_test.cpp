@@ -95,10 +95,11 @@ TEST_F(PrintedWorkerCard, EveryLayoutPrintsEachCellsQualityMetresAndWageWhole)
     }
 }
 
-// Every loom column of every layout prints its own loom: a worker on eighteen looms (L-01 to L-18,
-// columns in that order), each loom with a quality, metres and wage of its own on each of two
-// days. Under each loom's name stand that loom's figures of each day and their total, in each of
-// the twelve portrait columns and the eighteen landscape ones.
+// Every loom column of every layout prints its own loom: a worker on eighteen looms numbered as
+// the mill's widest (LOOM-10001 to LOOM-10018, columns in that order, each number on one line),
+// each loom with a quality, metres and wage of its own on each of two days. Under each loom's name
+// stand that loom's figures of each day and their total, in each of the twelve portrait columns and
+// the eighteen landscape ones.
 TEST_F(PrintedWorkerCard, EachLoomColumnPrintsItsOwnLoomsFiguresAndTotal)
 {
     Exec("insert into tbl_LoomsEmployeeMaster (Code, Name) values (6, 'MOHAN')");
@@ -113,7 +114,7 @@ TEST_F(PrintedWorkerCard, EachLoomColumnPrintsItsOwnLoomsFiguresAndTotal)
     int srNo = 100;
     for (int k = 1; k <= 18; ++k) {
         Exec("insert into tbl_LoomsMaster (Code, Name, FirmCode) values (?, ?, 1)",
-             {10 + k, QStringLiteral("L-%1").arg(k, 2, 10, QLatin1Char('0'))});
+             {10 + k, QStringLiteral("LOOM-100%1").arg(k, 2, 10, QLatin1Char('0'))});
         const bool odd = k % 2 == 1;
         const std::array<Cell, 2> days{
             Cell{odd ? "SATIN" : "TWILL", 10 * k + 0.25, 40.0 * k + 1},
@@ -140,7 +141,7 @@ TEST_F(PrintedWorkerCard, EachLoomColumnPrintsItsOwnLoomsFiguresAndTotal)
             columns << QStringLiteral("Q%1").arg(k) << QStringLiteral("M%1").arg(k)
                     << QStringLiteral("A%1").arg(k);
             const std::array<Cell, 2>& loom = looms[std::size_t(k - 1)];
-            heading << QStringLiteral("L-%1").arg(k, 2, 10, QLatin1Char('0')) << QString()
+            heading << QStringLiteral("LOOM-100%1").arg(k, 2, 10, QLatin1Char('0')) << QString()
                     << QString();
             first << loom[0].quality << PrintedFigure(loom[0].mtrs) << PrintedFigure(loom[0].amt);
             second << loom[1].quality << PrintedFigure(loom[1].mtrs) << PrintedFigure(loom[1].amt);

@@ -103,8 +103,8 @@ TEST_F(WorkerCardPages, EveryPageOfACardNamesTheWorkerAndHisLooms)
 TEST_F(WorkerCardPages, TotalsAloneOnAPageStandUnderTheWorkerAndHisLooms)
 {
     // The portrait card of RAMU alone: days grow until his last day ends a page and his totals
-    // begin the next (29 days on A4 as the report file stands).
-    for (int days = 27; days <= 31; ++days) {
+    // begin the next (some 32 days on A4 as the report file stands).
+    for (int days = 27; days <= 40; ++days) {
         Exec("delete from tbl_LoomsProductionTrn");
         Exec("delete from tbl_LoomsProductionMan");
         Weave(days);

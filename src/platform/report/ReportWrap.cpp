@@ -20,6 +20,11 @@ constexpr double kPairTolerance = 0.02;
 constexpr char16_t kFirstPlain = u' ';
 constexpr char16_t kLastPlain = u'~';
 constexpr int kPlainLetters = kLastPlain - kFirstPlain + 1;
+// A word a little wider than its room stays whole on a line of its own, which the renderer draws
+// condensed (down to 80 % of its width); it is broken inside only when it does not fit even so.
+// The wrapper keeps a margin of its own below the renderer's narrowest, for the letters' rounding
+// at the screen's pixel sizes.
+constexpr double kCondensedWord = 0.85;
 } // namespace
 
 // The plain letters of a font and size: their own widths, measured at once, and the kerning of
@@ -408,7 +413,9 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
             if (!line.isEmpty())
                 out << line;
             line = words[next++].toString();
-            // A word wider than the column is broken where it reaches the edge.
+            // A word wider than the column even condensed is broken where it reaches the edge.
+            if (line.size() > 1 && Fits(line, widthMm / kCondensedWord))
+                continue;
             while (line.size() > 1 && !Fits(line, widthMm)) {
                 int cut = line.size() - 1;
                 while (cut > 1 && !Fits(line.left(cut), widthMm))
@@ -462,22 +469,20 @@ int TextWrapper::LinesCounted(const QString& text, double widthMm)
                 to = k + 1;
                 continue;
             }
-            // The word starts the next line; one wider than the column would be broken inside,
-            // which is left to Lines.
+            // The word starts the next line; one wider than the column even condensed would be
+            // broken inside, which is left to Lines.
             if (to > from) {
                 ++count;
                 from = to = k;
                 run = {};
                 AddPairs(&run, words[k]);
-                if (!Fits(
-                        run, [&] { return words[k].toString(); }, widthMm) &&
-                    words[k].size() > 1)
-                    return -1;
-            } else if (words[k].size() > 1) {
-                return -1;
             } else {
                 run = longer;
             }
+            if (words[k].size() > 1 &&
+                !Fits(
+                    run, [&] { return words[k].toString(); }, widthMm / kCondensedWord))
+                return -1;
             to = k + 1;
         }
         ++count;

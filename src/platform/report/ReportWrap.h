@@ -66,9 +66,10 @@ inline std::size_t qHash(const WrapMemo::Key& key, std::size_t seed = 0)
     return qHashMulti(seed, key.text, key.width);
 }
 
-// Wraps texts in one font: each text is broken at blanks (a word longer than the width is broken
-// inside) into lines no wider than the width; line breaks in the text are kept. Measured with the
-// font's metrics when the program has a GUI, else with an average character width.
+// Wraps texts in one font: each text is broken at blanks into lines no wider than the width; line
+// breaks in the text are kept. A word a little wider than the width stands whole on a line of its
+// own (drawn condensed); only one too wide for that is broken inside. Measured with the font's
+// metrics when the program has a GUI, else with an average character width.
 //
 // A wrapper keeps metrics of its own, so each thread that lays out pages uses its own wrapper; it
 // makes them only when a text needs the exact measure.
