@@ -9,7 +9,9 @@
 // (7,300 takas, 7,000 on 300 challans), and the same save as a user waits for it ("&Save" pressed
 // on the shown form, until the form has done all the save left it to do), each beside a bare
 // transaction that writes the same header and lines. A challan of 10,000 takas shown in its form,
-// its qualities' names long or short, beside the plain run of its line query.
+// its qualities' names long or short, beside the plain run of its line query; and four such
+// challans of qualities taking turns line by line, shown one after another, with the memory each
+// show takes afresh and the texts its grid measures.
 #include "platform/db/Connection.h"
 #include "platform/db/DbCounters.h"
 #include "platform/db/Recordset.h"
@@ -28,14 +30,18 @@
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace taka_challan_bench {
@@ -566,5 +572,152 @@ BENCHMARK(BM_ShowTakaChallan)
     ->ArgsProduct({{10000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+constexpr int kChallansShown = 4;
+constexpr int kAlternating = 5; // qualities, one after another line by line
+
+// Four challans (numbers 1 to 4) of `lines` takas each, listed by number, the qualities of their
+// takas taking turns line by line among five of 50-letter names, as a challan of takas of several
+// qualities picked by number lists them.
+struct AlternatingChallansCompany
+{
+    explicit AlternatingChallansCompany(int lines)
+    {
+        SetUpBenchProgramFolder();
+        file = MakeBenchCompany(QStringLiteral("TAKACHALLANS%1").arg(lines));
+        connection = std::make_shared<Connection>();
+        Connection& cn = *connection;
+        cn.OpenFile(file);
+        ApplySchema(cn, QStringLiteral("company"), SchemaFragments(QStringLiteral("company")));
+        cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                                  "(101, 'ALPHA TRADERS', '6500')"));
+        cn.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < ?) INSERT INTO tbl_ItemMaster (Code, Name, SaleRate) "
+                                  "SELECT 200 + i, 'SHREE LAXMI NARAYANA GEORGETTE SAREE GREY No ' "
+                                  "|| printf('%02d', i), 20.25 FROM n"),
+                   {kAlternating});
+        cn.Execute(QStringLiteral(
+                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "?) INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, "
+                       "Wt, Rate, Amount) SELECT 1 + i / ?, 1 + i % ?, 'T' || (i + 1), "
+                       "201 + i % ?, 40 + i % 20, 6 + (i % 7) * 0.25, 20.25, (40 + i % 20) * "
+                       "20.25 FROM n"),
+                   {lines * kChallansShown - 1, lines, lines, kAlternating});
+        cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                                  "PartyCode, BrokerCode, ChallanMtrs, ChallanWt) SELECT SrNo, "
+                                  "SrNo, '2024-06-01', 101, 0, sum(Mtrs), sum(Wt) FROM "
+                                  "tbl_LoomsChallanTrn GROUP BY SrNo"));
+        cn.CommitTrans();
+        cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+        cn.Execute(QStringLiteral("ANALYZE"));
+    }
+
+    QString file;
+    std::shared_ptr<Connection> connection;
+};
+
+// This thread's page faults that the kernel met without reading a disk: memory taken afresh.
+long ThreadMinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+// The process's resident memory and its peak since the peak was last set back, in KiB.
+long StatusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The peak resident memory set back to what the process holds now.
+void SetBackPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Four challans of state.range(0) takas shown in turn from the challan entry (found by number,
+// their lines read and filled into the grid, the window painted), as a user pages through them.
+// Each show's CPU time beside a plain run of its line query ("timesPlainSql", the median of the
+// rounds' ratios); the memory a show takes afresh ("faultsPerShow", the median of this thread's
+// page faults a show, after a first round that sets the memory up); the peak memory the shows
+// reach above what the process held before them ("peakMiB"); and the texts the grid measured a
+// show ("measuresPerShow").
+void BM_ShowFourChallansInTurn(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    AlternatingChallansCompany& company = DataOfSize<AlternatingChallansCompany>(lines);
+    CompanyConnection = company.connection;
+    YearStartDate = QDate(2024, 4, 1);
+    YearEndDate = QDate(2025, 3, 31);
+    QMdiArea area;
+    area.resize(1020, 700);
+    area.show();
+    FormHost::SetMdiArea(&area);
+    auto& form = frmLoomsChallanEntry::Get();
+    form.Show();
+    RunUntilIdle();
+    const FlexGrid& grid = *form.MSHFlexGrid1;
+    PlainQuery plain(company.file);
+    const char* lineSql =
+        "SELECT t.RowNo, t.TakaNo, t.ItemCode, i.Name, printf('%.2f', t.Mtrs), printf('%.3f', "
+        "t.Wt), printf('%.2f', t.Rate), printf('%.2f', t.Amount), t.Remarks FROM "
+        "tbl_LoomsChallanTrn t LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode WHERE t.SrNo = ? "
+        "ORDER BY t.RowNo";
+    const auto show = [&](int challan) {
+        form.FindRecordFromOnLine(QString::number(challan));
+        RunUntilIdle();
+    };
+    // A first round sets up what every show keeps.
+    for (int challan = 1; challan <= kChallansShown; ++challan)
+        show(challan);
+    malloc_trim(0);
+    RunUntilIdle();
+    const long heldKiB = StatusKiB("VmRSS:");
+    SetBackPeakMemory();
+    std::vector<double> shown, plainRuns, ratios, faults, measures;
+    int challan = 0;
+    for (auto _ : state) {
+        challan = challan % kChallansShown + 1;
+        state.PauseTiming();
+        const double plainStart = ThreadNanoseconds();
+        benchmark::DoNotOptimize(plain.Run(lineSql, {challan}));
+        plainRuns.push_back(ThreadNanoseconds() - plainStart);
+        const long faultsBefore = ThreadMinorFaults();
+        const qint64 measuresBefore = FlexGrid::TextsMeasured();
+        state.ResumeTiming();
+        const double start = ThreadNanoseconds();
+        show(challan);
+        shown.push_back(ThreadNanoseconds() - start);
+        state.PauseTiming();
+        faults.push_back(double(ThreadMinorFaults() - faultsBefore));
+        measures.push_back(double(FlexGrid::TextsMeasured() - measuresBefore));
+        ratios.push_back(plainRuns.back() > 0 ? shown.back() / plainRuns.back() : 0);
+        state.ResumeTiming();
+    }
+    if (grid.Rows() - 1 < lines)
+        state.SkipWithError(qPrintable(QStringLiteral("%1 lines shown").arg(grid.Rows() - 1)));
+    state.counters["shownCpuMs"] = Median(shown) / 1e6;
+    state.counters["plainSqlMs"] = Median(plainRuns) / 1e6;
+    state.counters["timesPlainSql"] = Median(ratios);
+    state.counters["faultsPerShow"] = Median(faults);
+    state.counters["measuresPerShow"] = Median(measures);
+    state.counters["peakMiB"] = double(StatusKiB("VmHWM:") - heldKiB) / 1024.0;
+    form.UnloadWithoutAsking();
+    FormHost::DestroyAll();
+    DeliverPostedEvents();
+    FormHost::SetMdiArea(nullptr);
+}
+BENCHMARK(BM_ShowFourChallansInTurn)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 } // namespace taka_challan_bench

@@ -603,4 +603,46 @@ TEST(GridFill, AFillOfLinesLeavesTheGridAsWritingEachTextDoes)
     }
 }
 
+// A fill measures each text of a column once, however its lines repeat it: in runs (a quality's
+// takas one after another), taking turns line by line (takas of several qualities listed by
+// number), or as copies of one another rather than one shared text. Each name is wider than its
+// column, so that none is passed over as surely fitting.
+TEST(GridFill, AFillMeasuresEachTextOfAColumnOnce)
+{
+    const QStringList names = {QStringLiteral("SHREE LAXMI NARAYANA GEORGETTE SAREE GREY No 01"),
+                               QStringLiteral("SHREE LAXMI NARAYANA GEORGETTE SAREE GREY No 02"),
+                               QStringLiteral("SHREE LAXMI NARAYANA GEORGETTE SAREE GREY No 03")};
+    constexpr int kLines = 300;
+    const auto lines = [&](auto nameOfLine) {
+        QList<QStringList> made;
+        for (int i = 0; i < kLines; ++i)
+            made << QStringList{QString::number(i + 1), nameOfLine(i)};
+        return made;
+    };
+    const struct
+    {
+        const char* label;
+        QList<QStringList> lines;
+    } cases[] = {
+        {"in runs", lines([&](int i) { return names[i * 3 / kLines]; })},
+        {"taking turns", lines([&](int i) { return names[i % 3]; })},
+        {"copies taking turns",
+         lines([&](int i) { return QString(names[i % 3].constData(), names[i % 3].size()); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FlexGrid grid;
+        grid.resize(400, 300);
+        grid.SetCols(3);
+        grid.SetColWidth(1, 600);
+        grid.SetColWidth(2, 1200);
+        const qint64 before = FlexGrid::TextsMeasured();
+        grid.FillLines(c.lines, 1);
+        EXPECT_EQ(FlexGrid::TextsMeasured() - before, names.size());
+        // Widened to the widest name, as a column is to its texts.
+        EXPECT_GT(grid.ColWidth(2), 1200);
+        EXPECT_EQ(grid.TextMatrix(kLines, 2), c.lines.back()[1]);
+    }
+}
+
 } // namespace

@@ -468,6 +468,7 @@ std::uint32_t RowStore::Pack(const Statement& stmt, int first)
     // The values are written into the scratch buffer first, since the row's length and shape are
     // known only at the end: numbers take at most 8 bytes, a text's length at most 10.
     const std::size_t columns = std::size_t(m_columns);
+    const Statement::RowReading reading(stmt);
     std::size_t room = columns * 10;
     if (m_scratch.size() < room)
         m_scratch.resize(room);

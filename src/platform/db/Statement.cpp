@@ -244,3 +244,14 @@ QString Statement::DeclaredType(int i) const
 {
     return QString::fromUtf8(sqlite3_column_decltype(m_stmt, i));
 }
+
+Statement::RowReading::RowReading(const Statement& stmt)
+    : m_lock(sqlite3_db_mutex(sqlite3_db_handle(stmt.m_stmt)))
+{
+    sqlite3_mutex_enter(m_lock); // no lock (null) where the engine runs without one
+}
+
+Statement::RowReading::~RowReading()
+{
+    sqlite3_mutex_leave(m_lock);
+}

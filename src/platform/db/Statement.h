@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 struct sqlite3_stmt;
+struct sqlite3_mutex;
 class Connection;
 struct CachedStatement;
 
@@ -73,6 +74,22 @@ public:
     QByteArrayView BlobBytes(int i) const;
 
     const QString& Sql() const { return m_sql; }
+
+    // The connection's lock held while the values of a row are read one by one: each read takes
+    // the lock again, which a thread holding it does without the atomic work of taking it afresh
+    // (the engine's lock is one a thread may take again). Another thread using the connection
+    // waits the while, as it would for each read.
+    class RowReading
+    {
+    public:
+        explicit RowReading(const Statement& stmt);
+        ~RowReading();
+        RowReading(const RowReading&) = delete;
+        RowReading& operator=(const RowReading&) = delete;
+
+    private:
+        sqlite3_mutex* m_lock;
+    };
 
 private:
     void BindValue(int index, const QVariant& value);

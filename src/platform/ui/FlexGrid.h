@@ -201,6 +201,9 @@ public:
     // that much widens it: a grid kept to its width takes the room from its wrapping columns
     // first. Never narrowed; a hidden column, or one kept out of sight as too narrow, stays so.
     void WidenColumnTo(int col, int width);
+    // The texts every grid of the program has measured (a text's widths worked out, however they
+    // were found), counted from the start: a fill measures each distinct text of a column once.
+    static qint64 TextsMeasured();
 
     // The table's own members that look at items, made safe on bound rows, which have none.
     // A line of a fill not yet in view has its cells made when one of them is asked for.

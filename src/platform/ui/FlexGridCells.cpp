@@ -582,14 +582,19 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
     };
     readRooms();
     // A column's texts repeat from line to line (a quality's name on each of its takas, the
-    // lines sharing it as one text): the last text measured in each column is kept with its
-    // widths, and the same text again is only set against the column's room as it is then.
-    struct LastMeasured
+    // lines sharing it as one text), in runs or taking turns (takas of several qualities listed by
+    // number): each text measured in a column is kept with its widths for the fill, the last one
+    // apart, and the same text again is only set against the column's room as it is then.
+    struct ColumnTexts
     {
-        QString text;
-        TextWidths widths;
+        QString last;
+        TextWidths lastWidths;
+        QHash<QString, TextWidths> measured;
     };
-    std::vector<LastMeasured> last(widens.size());
+    // Past this many a column's texts are all but unique (a name of its own on every line): those
+    // kept stay, the rest are measured as they come.
+    constexpr qsizetype kTextsKeptByColumn = 4096;
+    std::vector<ColumnTexts> known(widens.size());
     PlainTextWidths& plain = PlainWidths();
     for (const QStringList& texts : lines) {
         for (int i = 0; i < texts.size(); ++i) {
@@ -597,15 +602,23 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
             if (firstCol + i < 0 || firstCol + i >= cols || !widens[c])
                 continue;
             const QString& text = texts[i];
-            LastMeasured& known = last[c];
+            ColumnTexts& column = known[c];
             TextWidths widths;
-            if (text.isSharedWith(known.text) || text == known.text) {
-                widths = known.widths;
+            if (text.isSharedWith(column.last) || text == column.last) {
+                widths = column.lastWidths;
+            } else if (const auto found = column.measured.constFind(text);
+                       found != column.measured.cend()) {
+                widths = *found;
+                column.last = text;
+                column.lastWidths = widths;
             } else if (plain.Within(text, rooms[c], words[c] != 0)) {
                 continue;
             } else {
                 widths = Measured(text);
-                known = {text, widths};
+                if (column.measured.size() < kTextsKeptByColumn)
+                    column.measured.insert(text, widths);
+                column.last = text;
+                column.lastWidths = widths;
             }
             // A text within the room widens nothing: the rooms stand as they were read.
             if ((words[c] != 0 ? widths.word : widths.whole) <= rooms[c])

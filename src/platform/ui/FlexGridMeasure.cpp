@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <atomic>
 
 int FlexGrid::TitleLines(const QString& title, int width) const
 {
@@ -88,6 +89,8 @@ constexpr int kWidestHint = 720;
 // scrolls across.
 constexpr int kWidestMinimum = 940;
 
+std::atomic<qint64> textsMeasured{0};
+
 } // namespace
 
 int FlexGrid::CellTextRoom(int width) const
@@ -131,10 +134,16 @@ PlainTextWidths& FlexGrid::PlainWidths() const
     return *measured_.plain;
 }
 
+qint64 FlexGrid::TextsMeasured()
+{
+    return textsMeasured.load(std::memory_order_relaxed);
+}
+
 FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
 {
     if (text.isEmpty())
         return {};
+    textsMeasured.fetch_add(1, std::memory_order_relaxed);
     // Plain texts (figures, dates, Latin names) are worked from their letters' widths, unshaped.
     if (TextWidths widths; PlainWidths().Measure(text, widths.whole, widths.word))
         return widths;

@@ -425,29 +425,40 @@ void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
     txtTransferToAnotherCmpPath->setText(
         PlainText(row.value(QStringLiteral("TransferToAnotherCmpPath"))));
 
-    // An outer join: a line whose item has gone is still shown, so an update keeps it.
+    // An outer join: a line whose item has gone is still shown, so an update keeps it. The same
+    // read gives the challan as shown, which an update and a bill check against the file: its
+    // lines in the order the check reads them, each with its metres as stored.
+    const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
+    std::optional<ChallanAsShown> shown =
+        StoredChallanHeader(*CompanyConnection, HeaderTable(), LineTable(), srNo);
     QList<QStringList> lines;
     Recordset rs;
     rs.Open(
         QStringLiteral("SELECT t.RowNo, t.TakaNo, t.ItemCode, i.Name, printf('%.2f', t.Mtrs), "
                        "printf('%.3f', t.Wt), printf('%.%2f', t.Rate), printf('%.2f', t.Amount), "
-                       "t.Remarks FROM %1 t LEFT JOIN tbl_ItemMaster i ON i.Code = "
-                       "t.ItemCode WHERE t.SrNo = ? ORDER BY t.RowNo")
+                       "t.Remarks, t.Mtrs FROM %1 t LEFT JOIN tbl_ItemMaster i ON i.Code = "
+                       "t.ItemCode WHERE t.SrNo = ? ORDER BY t.RowNo, t.rowid")
             .arg(LineTable())
             .arg(kRateDecimals),
-        *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
+        *CompanyConnection, {srNo});
+    constexpr int kShownFields = 9; // the stored metres after them are the check's
+    lines.reserve(rs.RecordCount());
+    if (shown)
+        shown->Takas.reserve(std::size_t(rs.RecordCount()));
     while (!rs.Eof()) {
         QStringList cells;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            cells << PlainText(rs.Fields(i).Value());
+        cells.reserve(kShownFields);
+        for (int i = 0; i < kShownFields; ++i)
+            cells << rs.Fields(i).toString();
         lines << cells;
+        if (shown)
+            shown->Takas.push_back(StoredTaka(rs.Fields(1), rs.Fields(2), rs.Fields(9)));
         rs.MoveNext();
     }
+    // The lines' totals are worked out as they are loaded.
     lines_->LoadLines(lines, colSrNo);
-    GridTotals();
     SetBillButtons();
-    shownStored_ = StoredChallan(*CompanyConnection, HeaderTable(), LineTable(),
-                                 row.value(QStringLiteral("SrNo")).toLongLong());
+    shownStored_ = std::move(shown);
 }
 
 void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)

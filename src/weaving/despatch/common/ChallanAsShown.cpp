@@ -22,8 +22,8 @@ Money ChallanAsShown::MtrsTotal() const
     return total;
 }
 
-std::optional<ChallanAsShown> StoredChallan(Connection& cn, const QString& headerTable,
-                                            const QString& lineTable, qlonglong srNo)
+std::optional<ChallanAsShown> StoredChallanHeader(Connection& cn, const QString& headerTable,
+                                                  const QString& lineTable, qlonglong srNo)
 {
     const std::optional<QVariantMap> header = FirstRow(
         cn,
@@ -41,15 +41,29 @@ std::optional<ChallanAsShown> StoredChallan(Connection& cn, const QString& heade
     challan.ChallanDate = ToDate(header->value(QStringLiteral("ChallanDate")));
     challan.PartyCode = header->value(QStringLiteral("PartyCode")).toLongLong();
     challan.BrokerCode = header->value(QStringLiteral("BrokerCode")).toLongLong();
+    return challan;
+}
+
+ChallanTaka StoredTaka(const Field& takaNo, const Field& itemCode, const Field& mtrs)
+{
+    return {takaNo.toString().trimmed(), itemCode.toLongLong(),
+            Money::FromDouble(mtrs.toDouble()).Rounded(2)};
+}
+
+std::optional<ChallanAsShown> StoredChallan(Connection& cn, const QString& headerTable,
+                                            const QString& lineTable, qlonglong srNo)
+{
+    std::optional<ChallanAsShown> challan = StoredChallanHeader(cn, headerTable, lineTable, srNo);
+    if (!challan)
+        return std::nullopt;
     Recordset lines;
     lines.Open(QStringLiteral("SELECT TakaNo, ItemCode, Mtrs FROM %1 WHERE SrNo = ? ORDER BY "
                               "RowNo, rowid")
                    .arg(lineTable),
                cn, {srNo});
+    challan->Takas.reserve(std::size_t(lines.RecordCount()));
     for (; !lines.Eof(); lines.MoveNext())
-        challan.Takas.push_back({PlainText(lines.Fields(0).Value()).trimmed(),
-                                 lines.Fields(1).Value().toLongLong(),
-                                 Money::FromDouble(lines.Fields(2).Value().toDouble()).Rounded(2)});
+        challan->Takas.push_back(StoredTaka(lines.Fields(0), lines.Fields(1), lines.Fields(2)));
     return challan;
 }
 
