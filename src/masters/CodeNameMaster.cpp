@@ -50,6 +50,7 @@ CodeNameMaster::CodeNameMaster(Form& form, CodeNameDesign design) : design_(std:
     txtName = new QLineEdit(&form);
     txtName->setObjectName(QStringLiteral("txtName"));
     LimitNameLength(txtName, design_.Options.Title);
+    ShowWholeNames(txtName);
     fields->addRow(design_.NameLabel, txtName);
 
     record_ = new RecordEntryForm(&form, design_.Options, *this, txtCode);

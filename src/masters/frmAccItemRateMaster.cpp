@@ -24,7 +24,8 @@
 namespace {
 
 const QString Title = QStringLiteral("Item Rate Master(Party Wise)");
-// The name the purchase rate box's refusal gives it.
+// The names the rate boxes' refusals give them.
+const QString PartySaleRateName = QStringLiteral("Sale Rate");
 const QString PartyPurchaseRateName = QStringLiteral("Purchase Rate");
 
 RecordEntryOptions RateOptions()
@@ -109,7 +110,7 @@ frmAccItemRateMaster::frmAccItemRateMaster()
     RecordEntryForm& record = MakeRecord(RateOptions(), txtSrNo);
     layout.AddButtons(&record);
     record.HighlightOnFocus({cmdGetAccName, cmdGetItemName});
-    AmountBox(*this, txtSaleRate, 4);
+    RateDecimalsBox(*this, txtSaleRate, PartySaleRateName, 4);
     RateDecimalsBox(*this, txtPurchaseRate, PartyPurchaseRateName);
     On(txtSaleRate).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
@@ -180,15 +181,18 @@ void frmAccItemRateMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Account Not Entered...") + MsgLineBreak;
     if (item.isEmpty())
         message += QStringLiteral("Item Not Entered...") + MsgLineBreak;
-    // A purchase rate of more decimals than a rate keeps is refused, unless the record keeps it.
-    CheckRateDecimals(txtPurchaseRate, PartyPurchaseRateName,
-                      key.isNull()
-                          ? QVariant()
-                          : FirstValue(*CompanyConnection,
-                                       QStringLiteral("select PurchaseRate from "
-                                                      "tbl_AccItemRateMaster where SrNo = ?"),
-                                       {key}),
-                      message);
+    // A rate of more decimals than a rate keeps is refused, unless the record keeps it.
+    const std::optional<QVariantMap> stored =
+        key.isNull() ? std::nullopt
+                     : FirstRow(*CompanyConnection,
+                                QStringLiteral("select SaleRate, PurchaseRate from "
+                                               "tbl_AccItemRateMaster where SrNo = ?"),
+                                {key});
+    const auto storedRate = [&stored](const char* column) {
+        return stored ? stored->value(QLatin1String(column)) : QVariant();
+    };
+    CheckRateDecimals(txtSaleRate, PartySaleRateName, storedRate("SaleRate"), message);
+    CheckRateDecimals(txtPurchaseRate, PartyPurchaseRateName, storedRate("PurchaseRate"), message);
     if (txtAccName->text().isEmpty() || txtItemName->text().isEmpty())
         return;
     QString sql =

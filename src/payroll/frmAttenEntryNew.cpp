@@ -33,6 +33,9 @@ namespace {
 
 const QString AttenGridTitle = QStringLiteral("Attendance Entry");
 
+// The decimals of a rate in rupees a day.
+constexpr int kDailyRateDecimals = 2;
+
 void AttenNotNumeric()
 {
     MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbCritical, AttenGridTitle);
@@ -312,21 +315,31 @@ void frmAttenEntryNew::ValueBlank()
     grid_->FillSelection(QString());
 }
 
+// A rate in rupees a day keeps two decimals: one typed with a third is refused aloud and asked
+// again with the text as typed, for the user to correct; it is never rounded without a word.
 void frmAttenEntryNew::ChangeEmployeeRate()
 {
     const int row = MSHFlexGrid1->Row();
     if (row < 1 || MSHFlexGrid1->TextMatrix(row, AttendanceMonthGrid::colName).isEmpty())
         return;
-    const QString answer = InputBox(
-        QStringLiteral("Enter New Rate For ") +
-            MSHFlexGrid1->TextMatrix(row, AttendanceMonthGrid::colName) + QStringLiteral(" :"),
-        AttenGridTitle);
-    if (!IsNumericText(answer)) {
-        AttenNotNumeric();
-        return;
+    const QString prompt = QStringLiteral("Enter New Rate For ") +
+                           MSHFlexGrid1->TextMatrix(row, AttendanceMonthGrid::colName) +
+                           QStringLiteral(" :");
+    QString answer = InputBox(prompt, AttenGridTitle);
+    for (;;) {
+        if (!IsNumericText(answer)) {
+            AttenNotNumeric();
+            return;
+        }
+        const Money rate = MoneyOfText(answer);
+        if (rate == rate.Rounded(kDailyRateDecimals))
+            break;
+        MsgBox(QStringLiteral("Rate Cannot Have More Than %1 Decimals...").arg(kDailyRateDecimals),
+               vbInformation, AttenGridTitle);
+        answer = InputBox(prompt, AttenGridTitle, answer);
     }
     MSHFlexGrid1->SetTextMatrix(row, AttendanceMonthGrid::colRate,
-                                FormatNumber(ValueOfText(answer), 2));
+                                FormatNumber(ValueOfText(answer), kDailyRateDecimals));
     AfterCellsChanged();
 }
 

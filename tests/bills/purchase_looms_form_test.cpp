@@ -700,6 +700,37 @@ TEST_F(LoomsPurchaseForm, ACartonRateTypedWithThreeDecimalsIsKeptWhereverItGoes)
     EXPECT_EQ(stored(), kept) << boxes->Prompts().join(u'|').toStdString();
 }
 
+// A carton rate keeps three decimals: one of four typed is refused aloud, its text left in the
+// cell's box; an item's rate stored with four before the rule is proposed whole and named when
+// it is passed, never rounded to another rate without a word.
+TEST_F(LoomsPurchaseForm, ACartonRateOfAFourthDecimalIsRefusedAloudAndNeverRounded)
+{
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 0.3335 WHERE Code = 2"));
+    frmPurchaseEntryLooms& form = Open("Pur");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    TypeCartonBillHead(form, QStringLiteral("Y-8"));
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("0.3335"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("8001"), QString(), QStringLiteral("100.25")});
+    const qsizetype mark = boxes->Prompts().size();
+    Press(Qt::Key_Return); // the proposed rate passed
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{QStringLiteral("Rate Cannot Have More Than 3 Decimals...")});
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0.3335"));
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("0.3335"));
+
+    form.txtGridTextBox->selectAll();
+    TypeKeys(QStringLiteral("0.1235"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().mid(mark).size(), 2);
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0.1235"));
+
+    form.txtGridTextBox->selectAll();
+    TypeCells({QStringLiteral("0.333")});
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("0.333"));
+    EXPECT_EQ(grid.TextMatrix(1, 16), QStringLiteral("33.38"));
+}
+
 // A cash bill's party is the cash account, which brings its own tax form as a picked party does;
 // the bill is saved under it.
 TEST_F(LoomsPurchaseForm, ACashBillTakesTheCashAccountsTaxForm)

@@ -1268,3 +1268,60 @@ TEST_F(SaleFormWithBills, AStoredBillOpensWithItsLineButtonsOnItsLines)
         ProcessEvents();
     }
 }
+
+namespace {
+
+// The party's rate proposed for an item reaches the line whole: one of three decimals is taken,
+// one stored with four before the rule (0.3335) stands whole in the rate box, its amount worked
+// on it (100.25 m pay 33.43, not 33.48 at 0.334), and the line is refused naming the rate until
+// the user types a rate a line keeps.
+TEST_F(SaleForm, APartysRateReachesTheLineWholeAndAFinerOneIsNamed)
+{
+    RateFrom = QStringLiteral("AccItemRateMaster");
+    Db().Execute(QStringLiteral("INSERT INTO tbl_AccItemRateMaster (SrNo, AccCode, ItemCode, "
+                                "SaleRate, PurchaseRate) VALUES (1, ?, 1, 0.3335, 0), "
+                                "(2, ?, 2, 0.333, 0)"),
+                 {kParty, kParty});
+    frmSaleEntry& form = Open("Credit");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("R-1"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("YARN"));
+    EXPECT_EQ(Text(form, "txtRate"), QStringLiteral("0.333"));
+    Press(Qt::Key_Escape);
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
+    EXPECT_EQ(Text(form, "txtRate"), QStringLiteral("0.3335"));
+    const auto line = [&grid] {
+        QStringList cells;
+        for (int c = 1; c < grid.Cols(); ++c)
+            cells << grid.TextMatrix(1, c);
+        return cells;
+    };
+    TypeKeys(QStringLiteral("1"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("100.25"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtRate"));
+    Press(Qt::Key_Return); // passed without a word: the form proposed it
+    EXPECT_EQ(Text(form, "txtRate"), QStringLiteral("0.3335"));
+    Press(Qt::Key_Return); // discount
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("33.43"));
+    const qsizetype mark = boxes->Prompts().size();
+    Click(form, QStringLiteral("cmdTrnSave"));
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{QStringLiteral("Rate Cannot Have More Than 3 Decimals...\r\n\n")});
+    EXPECT_FALSE(line().contains(QStringLiteral("100.250")));
+
+    Focus(form, QStringLiteral("txtRate"));
+    Control<QLineEdit>(form, QStringLiteral("txtRate")).selectAll();
+    TypeKeys(QStringLiteral("0.333"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("33.38"));
+    boxes->Answer(vbNo); // "Add Another Item?"
+    Click(form, QStringLiteral("cmdTrnSave"));
+    EXPECT_TRUE(line().contains(QStringLiteral("0.333"))) << line().join('|').toStdString();
+    EXPECT_TRUE(line().contains(QStringLiteral("33.38"))) << line().join('|').toStdString();
+}
+
+} // namespace

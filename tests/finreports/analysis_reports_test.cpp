@@ -13,6 +13,7 @@
 #include "shell/globals/Results.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
+#include "support/PickList.h"
 #include "support/PrintedPage.h"
 #include "support/PrintedTotals.h"
 
@@ -84,7 +85,7 @@ TEST_F(AnalysisReports, InterestOfTheWorkedExample)
     Voucher("SAL", 9, "2010-04-10", 110, 2, 500);
     auto& form = Interest("12", QDate(2010, 4, 1), QDate(2010, 4, 30));
     Pick({"WORKED"});
-    Focus(form, "cmdSelectiveParty");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveParty");
     EXPECT_FALSE(form.optAllParty->isChecked());
 
     const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
@@ -151,7 +152,7 @@ TEST_F(AnalysisReports, InterestTotalsAddThePrintedLines)
     Voucher("SAL", 34, "2010-04-21", 112, 2, 100000);
     auto& form = Interest("12", QDate(2010, 4, 1), QDate(2010, 4, 30));
     Pick({"LAKH DEBTOR", "TWO LAKH CREDITOR"});
-    Focus(form, "cmdSelectiveParty");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveParty");
     const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
     ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
     const PrintedPage page(*report);
@@ -188,7 +189,7 @@ TEST_F(AnalysisReports, InterestFromTheMiddleOfTheYear)
 TEST_F(AnalysisReports, InterestRefusals)
 {
     auto& form = Interest("", QDate(2010, 6, 1), QDate(2010, 5, 1));
-    Focus(form, "cmdSelectiveParty");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveParty");
     EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].prompt, "(To Date) cannot be Lesser than (From Date)...\r\n\r"
@@ -313,7 +314,7 @@ TEST_F(AnalysisReports, AmountRangeOfPickedPartiesAndItsRefusals)
     Retype(form, "txtAmountSelectionFrom", "10000");
     Retype(form, "txtAmountSelectionTo", "-5");
     EXPECT_EQ(form.txtAmountSelectionTo->text(), "5");
-    Focus(form, "cmdSelectiveParty");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveParty");
     EXPECT_EQ(form.txtAmountSelectionTo->text(), "5.00");
     EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
     EXPECT_EQ(boxes->Shown().back().prompt,
@@ -322,7 +323,7 @@ TEST_F(AnalysisReports, AmountRangeOfPickedPartiesAndItsRefusals)
 
     Retype(form, "txtAmountSelectionTo", "60000");
     Pick({"SHAH TRADERS", "O'BRIEN"});
-    Focus(form, "cmdSelectiveParty");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveParty");
     EXPECT_EQ(form.SelectionFormula(),
               "(({qry_AmountSelectionRange.EntDate} in Date (2010,04,01) to Date (2011,03,31))) "
               "and ((({qry_AmountSelectionRange.Damt} >= 10000 and "
@@ -393,7 +394,7 @@ TEST_F(AnalysisReports, MonthlyFiguresAcrossTheYear)
     // Picked groups with "NotSelected": every account outside them.
     Pick({"SUNDRY DEBTORS", "SUNDRY CREDITORS"}, false);
     form.SelectivePending = "YES";
-    Focus(form, "cmdSelectiveGroup");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveGroup");
     EXPECT_EQ(form.SelectionFormula(),
               "({GroupName}  <> 'SUNDRY DEBTORS' and {GroupName}  <> 'SUNDRY CREDITORS')");
     report = RunReport(form, form.Report->CrystalReport1());
@@ -403,7 +404,7 @@ TEST_F(AnalysisReports, MonthlyFiguresAcrossTheYear)
 
     // The next run without new picks is refused; dates outside the year are accepted.
     form.dtTo->setDate(QDate(2012, 3, 31));
-    Focus(form, "cmdSelectiveAccount");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveAccount");
     EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
     EXPECT_EQ(boxes->Shown().back().prompt,
               "No Groups Selected...\r\n\rNo Accounts Selected...\r\n\r");
@@ -440,7 +441,7 @@ TEST_F(AnalysisReports, DateWiseBalances)
 
     // A picked account whose last movement is on the To date closes on it.
     Pick({"SHAH TRADERS"});
-    Focus(form, "cmdSelectiveParty");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveParty");
     form.dtTo->setDate(QDate(2010, 6, 1));
     report = RunReport(form, form.Report->CrystalReport1());
     ASSERT_NE(report, nullptr);
@@ -450,7 +451,7 @@ TEST_F(AnalysisReports, DateWiseBalances)
         35000);
 
     // Nothing picked: refused before anything is filled.
-    Focus(form, "cmdSelectiveParty");
+    ChooseSelectiveKeepingPicks(form, "cmdSelectiveParty");
     EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
     EXPECT_EQ(boxes->Shown().back().prompt, "No Parties Selected...\r\n\r");
 }

@@ -13,6 +13,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "support/PickList.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -147,8 +148,10 @@ TEST_F(BillSummary, ValidationMessages)
     EXPECT_EQ(summary.Report->CrystalReport1().LastReport(), nullptr);
 
     BillSummaryReport& items = Open<frmSaleSummaryWithItemReport>();
-    Focus(frmSaleSummaryWithItemReport::Get(), QStringLiteral("cmdSelectiveParty"));
-    Focus(frmSaleSummaryWithItemReport::Get(), QStringLiteral("cmdSelectiveItem"));
+    ChooseSelectiveKeepingPicks(frmSaleSummaryWithItemReport::Get(),
+                                QStringLiteral("cmdSelectiveParty"));
+    ChooseSelectiveKeepingPicks(frmSaleSummaryWithItemReport::Get(),
+                                QStringLiteral("cmdSelectiveItem"));
     Click(frmSaleSummaryWithItemReport::Get(), QStringLiteral("cmdReport"));
     EXPECT_EQ(boxes->Prompts().back(), "No Parties Selected...\r\n\rNo Items Selected...\r\n\r");
     EXPECT_EQ(items.Report->CrystalReport1().LastReport(), nullptr);

@@ -24,6 +24,7 @@
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
 #include "support/OtherPcProgram.h"
+#include "support/PickList.h"
 #include "support/PrintedPage.h"
 
 #include <QFileInfo>
@@ -132,7 +133,8 @@ TEST_F(BooksForm, ALedgerWithoutAllPartiesNeedsAPickAndAPickIsUsedOnce)
 {
     frmDataEntryReports& form = OpenBook("LedgerReport");
     Click(form, QStringLiteral("optDetailYes"));
-    Focus(form, QStringLiteral("cmdSelectiveParty")); // focusing the pick clears All Parties
+    // choosing picked parties clears All Parties
+    ChooseSelectiveKeepingPicks(form, QStringLiteral("cmdSelectiveParty"));
     EXPECT_FALSE(form.optAllParty->isChecked());
     EXPECT_EQ(Run(form), nullptr);
     EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("No Parties Selected...\r\n\r")});

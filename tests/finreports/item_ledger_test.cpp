@@ -10,10 +10,15 @@
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "support/BoxScript.h"
 #include "support/CompanyFixture.h"
+#include "support/FormDriver.h"
 #include "support/PrintedPage.h"
 #include "support/PrintedTotals.h"
 
+#include <QDialog>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace {
@@ -139,6 +144,57 @@ TEST_F(ItemLedger, EveryLayoutPrintsAndDateWiseWithoutDetailsIsRefused)
                     for (size_t i = shown; i < boxes->Shown().size(); ++i)
                         EXPECT_EQ(boxes->Shown()[i].prompt, "Summary Report?");
                 }
+}
+
+// "All Item Wise" is a choice the keys keep: Tab from it to the sort options passes "&Selective
+// Items" and clears nothing, and the report runs for every item. Picking an item with the button
+// clears it; the report then prints that item alone, and the next run, the picks over, names the
+// want of a pick rather than finding no records.
+TEST_F(ItemLedger, AllItemWiseIsClearedByAPickNotByTabPassingTheSelectButton)
+{
+    ReportKey = QStringLiteral("ItemLedgerReport"); // as "&Stock Reports" opens the form
+    frmItemLedgerReports& form = frmItemLedgerReports::Get();
+    form.Show();
+    const auto printedItems = [&form] {
+        QStringList items;
+        const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+        if (!report)
+            return items;
+        const PrintedPage page(*report);
+        for (const PrintedPage::Line& line : page.Lines())
+            for (const char* item : {"POLY", "CREPE"})
+                if ((line.cells + line.spread).contains(QLatin1String(item)) &&
+                    !items.contains(QLatin1String(item)))
+                    items << QLatin1String(item);
+        return items;
+    };
+    Focus(form, QStringLiteral("optAllItem"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdSelectiveItems"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), QStringLiteral("optItemWise"));
+    EXPECT_TRUE(form.optAllItem->isChecked());
+    const qsizetype mark = boxes->Prompts().size();
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+    EXPECT_EQ(printedItems(), QStringList({"CREPE", "POLY"}));
+
+    DialogScript dialogs;
+    dialogs.Act([](QDialog& dialog) {
+        auto& list = Control<QListWidget>(dialog, QStringLiteral("List1"));
+        const auto items = list.findItems(QStringLiteral("POLY"), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        items.front()->setSelected(true);
+        Click(dialog, QStringLiteral("cmdExit"));
+    });
+    Click(form, QStringLiteral("cmdSelectiveItems"));
+    EXPECT_FALSE(form.optAllItem->isChecked());
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+    EXPECT_EQ(printedItems(), QStringList({"POLY"}));
+
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList({"No Items Selected...\r\n\r"}));
 }
 
 // An item's value prints to the paisa (its stock at the purchase rate, halves away from zero) and

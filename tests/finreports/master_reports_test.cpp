@@ -16,6 +16,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/mainwindow/mdimain.h"
+#include "support/PickList.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,7 @@ TEST_F(MasterReports, ItemListsPrintTheirRowsAndTotals)
 TEST_F(MasterReports, SelectiveGroupsNarrowTheListForOneRun)
 {
     frmMasterReports& form = Open("ItemMaster");
-    Focus(form, QStringLiteral("cmdSelective"));
+    ChooseSelectiveKeepingPicks(form, QStringLiteral("cmdSelective"));
     EXPECT_FALSE(form.optNameWise->isChecked());
     // Focused but nothing picked: nothing to print.
     Click(form, QStringLiteral("cmdReport"));

@@ -76,29 +76,78 @@ TEST_F(RateMaster, ARateIsSavedAndFoundAgain)
               20.0);
 }
 
-// The purchase rate keeps the three decimals a rate keeps: 0.333 leaves its box, is stored and is
-// shown again as 0.333 (not 0.33); 0.3335 is refused aloud when the box is left, the box keeping
-// what was typed and the focus.
-TEST_F(RateMaster, ThePurchaseRateKeepsThreeDecimalsAndRefusesAFourthAloud)
+// Either rate keeps the three decimals a rate keeps: 0.333 leaves its box, is stored and is shown
+// again as 0.333 (not 0.33); 0.3335 is refused aloud when the box is left, the box keeping what was
+// typed and the focus.
+TEST_F(RateMaster, EachRateKeepsThreeDecimalsAndRefusesAFourthAloud)
 {
-    frmAccItemRateMaster& form = Open(); // on a new record: the table is empty
-    Retype(form, QStringLiteral("txtPurchaseRate"), QStringLiteral("0.3335"));
-    Press(Qt::Key_Return);
-    EXPECT_EQ(boxes->Prompts(),
-              QStringList{QStringLiteral("Purchase Rate Cannot Have More Than 3 Decimals...")});
-    EXPECT_EQ(FocusedName(), QStringLiteral("txtPurchaseRate"));
-    EXPECT_EQ(form.txtPurchaseRate->text(), QStringLiteral("0.3335"));
-    Retype(form, QStringLiteral("txtPurchaseRate"), QStringLiteral("0"));
+    struct Box
+    {
+        const char* box;
+        const char* message;
+        const char* column;
+        const char* shown; // 0.333 shown again
+    };
+    for (const Box& b :
+         {Box{"txtSaleRate", "Sale Rate Cannot Have More Than 3 Decimals...", "SaleRate", "0.333"},
+          Box{"txtPurchaseRate", "Purchase Rate Cannot Have More Than 3 Decimals...",
+              "PurchaseRate", "0.333"}}) {
+        SCOPED_TRACE(b.box);
+        Exec(QStringLiteral("delete from tbl_AccItemRateMaster"));
+        const qsizetype mark = boxes->Prompts().size();
+        frmAccItemRateMaster& form = Open(); // on a new record: the table is empty
+        const QString box = QString::fromLatin1(b.box);
+        Retype(form, box, QStringLiteral("0.3335"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(boxes->Prompts().mid(mark), QStringList{QString::fromLatin1(b.message)});
+        EXPECT_EQ(FocusedName(), box);
+        EXPECT_EQ(Control<QLineEdit>(form, box).text(), QStringLiteral("0.3335"));
+        Retype(form, box, QStringLiteral("0"));
 
-    EnterRate(form, "101", "SHAH TRADERS", "1", "POLY 75", "12.5", "0.333");
-    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
-        << boxes->Prompts().join('|').toStdString();
-    EXPECT_EQ(Value(QStringLiteral("select PurchaseRate from tbl_AccItemRateMaster")).toDouble(),
-              0.333);
-    form.Unload();
-    frmAccItemRateMaster& again = Open();
-    again.FindRecord(QStringLiteral("1"));
-    EXPECT_EQ(again.txtPurchaseRate->text(), QStringLiteral("0.333"));
+        const bool sale = box == QLatin1String("txtSaleRate");
+        EnterRate(form, "101", "SHAH TRADERS", "1", "POLY 75", sale ? "0.333" : "12.5",
+                  sale ? "12.5" : "0.333");
+        EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+            << boxes->Prompts().join('|').toStdString();
+        EXPECT_EQ(Value(QStringLiteral("select %1 from tbl_AccItemRateMaster")
+                            .arg(QString::fromLatin1(b.column)))
+                      .toDouble(),
+                  0.333);
+        form.Unload();
+        frmAccItemRateMaster& again = Open();
+        again.FindRecord(QStringLiteral("1"));
+        EXPECT_EQ(Control<QLineEdit>(again, box).text(), QString::fromLatin1(b.shown));
+        again.Unload();
+    }
+}
+
+// A rate stored with four decimals before the rule is shown whole and kept by an update that
+// leaves it alone; typed afresh, it is refused at the save as where it is typed.
+TEST_F(RateMaster, AFinerRateStoredBeforeIsShownWholeAndKeptUntilChanged)
+{
+    Exec(QStringLiteral("insert into tbl_AccItemRateMaster (SrNo, AccCode, ItemCode, SaleRate, "
+                        "PurchaseRate) values (1, 101, 1, 0.3335, 0.1234)"));
+    frmAccItemRateMaster& form = Open();
+    EXPECT_EQ(form.txtSaleRate->text(), QStringLiteral("0.3335"));
+    EXPECT_EQ(form.txtPurchaseRate->text(), QStringLiteral("0.1234"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Are you sure..?")});
+    EXPECT_EQ(Value(QStringLiteral("select SaleRate from tbl_AccItemRateMaster")).toDouble(),
+              0.3335);
+
+    // The same rate as a new row for another party is refused whole, naming the box.
+    const qsizetype mark = boxes->Prompts().size();
+    Click(form, QStringLiteral("cmd(0)"));
+    form.txtAccCode->setText(QStringLiteral("102"));
+    form.txtAccName->setText(QStringLiteral("PATEL MILLS"));
+    form.txtItemCode->setText(QStringLiteral("1"));
+    form.txtItemName->setText(QStringLiteral("POLY 75"));
+    form.txtSaleRate->setText(QStringLiteral("0.3335"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{QStringLiteral("Sale Rate Cannot Have More Than 3 Decimals...\r\n\n")});
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_AccItemRateMaster")), 1);
 }
 
 TEST_F(RateMaster, OneRowPerPartyAndItem)

@@ -636,4 +636,52 @@ TEST_F(AttendanceMonthTest, LongNamesAlikeButForTheirLastWordReadApart)
     readApart("the type cleared");
 }
 
+// A rate in rupees a day keeps two decimals: 1500.755 is refused aloud and asked for again with the
+// text as typed, and the row takes the corrected rate; 1500.750 is the rate 1500.75 and passes;
+// Cancel on the second asking leaves the row's rate as it was.
+TEST_F(AttendanceMonthTest, ADailyRateOfAThirdDecimalIsRefusedAloudAndAskedAgainAsTyped)
+{
+    frmAttenEntryNew& form = OpenAttendanceMonth("2026", "02");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    FillAttendanceBlock(form, 3, 3, 1, 2, "Value = 1");
+    const auto asked = [this](qsizetype mark) {
+        QStringList seen;
+        for (qsizetype i = mark; i < qsizetype(boxes->Shown().size()); ++i) {
+            const ShownBox& box = boxes->Shown()[i];
+            seen << box.prompt + u'|' + box.title + u'|' + box.defaultText;
+        }
+        return seen;
+    };
+
+    qsizetype mark = boxes->Shown().size();
+    boxes->Type("1500.755");
+    boxes->Type("1500.75");
+    FillAttendanceBlock(form, 3, 3, 1, 1, "Change Employee Rate");
+    EXPECT_EQ(asked(mark),
+              (QStringList{"Enter New Rate For DINESH :|Attendance Entry|",
+                           "Rate Cannot Have More Than 2 Decimals...|Attendance Entry|",
+                           "Enter New Rate For DINESH :|Attendance Entry|1500.755"}));
+    EXPECT_EQ(grid.TextMatrix(3, AttendanceMonthGrid::colRate), "1500.75");
+    EXPECT_EQ(grid.TextMatrix(3, 6), "3001.50");
+
+    struct Case
+    {
+        std::vector<const char*> answers; // "" cancels
+        const char* rate;
+        const char* last; // the last box shown
+    };
+    const Case cases[] = {
+        {{"1500.750"}, "1500.75", "Enter New Rate For DINESH :"},
+        {{"620.5"}, "620.50", "Enter New Rate For DINESH :"},
+        {{"620.505", ""}, "620.50", "Please Enter A Numeric Value..."},
+    };
+    for (const Case& c : cases) {
+        for (const char* answer : c.answers)
+            *answer ? (void)boxes->Type(answer) : (void)boxes->CancelInput();
+        FillAttendanceBlock(form, 3, 3, 1, 1, "Change Employee Rate");
+        EXPECT_EQ(grid.TextMatrix(3, AttendanceMonthGrid::colRate), c.rate) << c.answers[0];
+        EXPECT_EQ(boxes->Shown().back().prompt, c.last) << c.answers[0];
+    }
+}
+
 } // namespace

@@ -3,6 +3,9 @@
 #include "support/FormDriver.h"
 
 #include "shell/lookup/frmHelp.h"
+#include "support/BoxScript.h"
+
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +24,16 @@ void SkipInHelp()
     Focus(frmHelp::Get(), QStringLiteral("txt1"));
     Press(Qt::Key_Return);
     ProcessEvents();
+}
+
+void ChooseSelectiveKeepingPicks(QWidget& form, const QString& button)
+{
+    DialogScript dialogs;
+    dialogs.Act([](QDialog& dialog) {
+        Focus(dialog, QStringLiteral("txt1"));
+        Press(Qt::Key_Escape);
+        if (dialog.isVisible())
+            ADD_FAILURE() << "Escape left the selection open";
+    });
+    Click(form, button);
 }

@@ -8,3 +8,10 @@
 void PickFromHelp(const QString& typed);
 // Enter on the dialog's empty search box.
 void SkipInHelp();
+
+class QWidget;
+
+// The Select button `button` of `form` clicked, as the user chooses picked names in place of
+// "all", and the multiple-selection dialog it shows left by Escape, which keeps the picks as they
+// stood before.
+void ChooseSelectiveKeepingPicks(QWidget& form, const QString& button);

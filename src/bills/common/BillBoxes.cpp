@@ -12,6 +12,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QBoxLayout>
@@ -159,6 +160,12 @@ void FormatBox(QLineEdit* box, int decimals)
 {
     ZeroWhenEmpty(box);
     box->setText(FormatNumberText(box->text(), decimals));
+}
+
+void FormatRateBox(QLineEdit* box)
+{
+    if (!RateTooFine(ValueOfText(box->text())))
+        FormatBox(box, kRateDecimals);
 }
 
 void FormatWholeRupees(QLineEdit* box)

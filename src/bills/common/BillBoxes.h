@@ -74,6 +74,10 @@ QString NegativeLineMessage(const QString& what);
 void ZeroWhenEmpty(QLineEdit* box);
 // ZeroWhenEmpty, then the number in the format "#0", "#0.00", ... (`decimals`).
 void FormatBox(QLineEdit* box, int decimals);
+// A line's rate box left: FormatBox to the decimals a rate keeps; a rate the form proposed with
+// more (a party's or an item's rate stored before the rule) stays whole, for the line's check to
+// name, and is never rounded without a word.
+void FormatRateBox(QLineEdit* box);
 // A bill total typed over the computed one: whole rupees (halves away from zero), shown "#0.00"
 // as every amount beside it is.
 void FormatWholeRupees(QLineEdit* box);

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,7 +51,9 @@ BillItemLines::BillItemLines(Form& form, FlexGrid& grid, const BillItemBoxes& bo
     entry_->ClearGrid();
 }
 
-// A box holding "0" passes; only an empty one is missing.
+// A box holding "0" passes; only an empty one is missing. A rate of more decimals than a rate
+// keeps (proposed from a rate stored before the rule) is named, so that the line never holds a
+// rate other than the one it prints.
 void BillItemLines::ValidateLine(int, QString& message)
 {
     if (boxes_.Quantity->text().isEmpty())
@@ -59,6 +62,8 @@ void BillItemLines::ValidateLine(int, QString& message)
         AppendFailure(message, QStringLiteral("Item Amount Not Entered..."));
     if (boxes_.Code->text().isEmpty())
         AppendFailure(message, QStringLiteral("Item Not Entered..."));
+    if (boxes_.Rate && RateTooFine(ValueOfText(boxes_.Rate->text())))
+        AppendFailure(message, RateTooFineMessage(QStringLiteral("Rate")));
 }
 
 void BillItemLines::LinesDone()

@@ -38,7 +38,7 @@ Money M(double value)
 
 double PurchaseLineAmount(double quantity, double rate)
 {
-    return (M(quantity) * M(rate)).Paise().ToDouble();
+    return AmountAtRate(M(quantity), M(rate)).ToDouble();
 }
 
 double PurchaseTaxAmount(double subTotal, double per)

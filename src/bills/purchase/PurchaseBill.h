@@ -64,7 +64,7 @@ struct PurchaseBill : BillHeader
     void Normalise();
 };
 
-// Quantity x rate, "#0.00".
+// Quantity x rate to the paisa, halves away from zero (AmountAtRate), "#0.00".
 double PurchaseLineAmount(double quantity, double rate);
 // A tax from its rate on the sub-total alone (freight and discount are not in its base): in paise,
 // then to whole rupees, halves to the even neighbour.

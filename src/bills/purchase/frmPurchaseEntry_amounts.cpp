@@ -46,7 +46,7 @@ void frmPurchaseEntry::WireAmounts()
     On(txtRate).LostFocus([this] {
         if (RefusedOnLeaving(txtRate, QStringLiteral("Rate")))
             return;
-        FormatBox(txtRate, kRateDecimals);
+        FormatRateBox(txtRate);
         lines_->AmountPartLeft();
     });
     On(txtPieces).LostFocus([this] { FormatBox(txtPieces, 0); });

@@ -11,6 +11,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/lookup/LookupCallback.h"
 
 #include <QLabel>
@@ -194,5 +195,6 @@ void frmPurchaseEntry::ItemNameChanged()
     } else {
         return;
     }
-    txtRate->setText(RateText(rate.toDouble()));
+    // The rate whole: one stored with more decimals than a rate keeps is named by the line's check.
+    txtRate->setText(RateShown(rate.toDouble(), kRateDecimals));
 }

@@ -4,6 +4,7 @@
 #include "bills/purchaselooms/frmPurchaseEntryLooms.h"
 
 #include "bills/common/BillBoxes.h"
+#include "bills/common/BillRows.h"
 #include "bills/purchase/PurchaseCartons.h"
 #include "platform/db/Connection.h"
 #include "platform/system/PlainNumber.h"
@@ -17,6 +18,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "weaving/common/MovementDates.h"
 
 #include <QLineEdit>
@@ -71,6 +73,11 @@ void frmPurchaseEntryLooms::ValidateLine(int row, QString& message)
     if (row != 1)
         return;
     ValidatePurchaseCartons(*CompanyConnection, BillFromBoxes(), message);
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
+        if (RateTooFine(LeadingValue(MSHFlexGrid1->TextMatrix(r, 15)))) {
+            AppendFailure(message, RateTooFineMessage(QStringLiteral("Rate")));
+            break;
+        }
 }
 
 bool frmPurchaseEntryLooms::VerifyGridTable(int row)
@@ -111,6 +118,12 @@ bool frmPurchaseEntryLooms::WriteWeight(int col)
     if (ValueOfText(text) < 0) {
         txtGridTextBox->clear();
         MsgBox(NegativeLineMessage(MSHFlexGrid1->TextMatrix(0, col)), vbExclamation,
+               QStringLiteral("Purchase Entry (Items)"));
+        return false;
+    }
+    // A rate of more decimals than a rate keeps is refused as typed, the text left for correction.
+    if (col == 15 && RateTooFine(ValueOfText(text))) {
+        MsgBox(RateTooFineMessage(QStringLiteral("Rate")), vbInformation,
                QStringLiteral("Purchase Entry (Items)"));
         return false;
     }
@@ -238,7 +251,8 @@ void frmPurchaseEntryLooms::FindRecordCartonItem(const QString& tag)
                               QStringLiteral("SELECT PurchaseRate FROM tbl_AccItemRateMaster "
                                              "WHERE AccCode = ? AND ItemCode = ?"),
                               {txtPartyCode->text().toLongLong(), code});
-        grid.SetTextMatrix(row, 15, RateText(rate.toDouble()));
+        // The rate whole: one stored with more decimals than a rate keeps is named by the check.
+        grid.SetTextMatrix(row, 15, RateShown(rate.toDouble(), kRateDecimals));
     }
     txtItmCode->setText(QString::number(code));
     GetCurrentStock();

@@ -52,7 +52,7 @@ void frmSaleEntry::WireAmounts()
         if (RefusedOnLeaving(txtRate, QStringLiteral("Rate")))
             return;
         ZeroWhenEmpty(txtQty);
-        FormatBox(txtRate, kRateDecimals);
+        FormatRateBox(txtRate);
         lines_->AmountPartLeft();
     });
     On(txtItmDiscount).LostFocus([this] {

@@ -13,6 +13,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/lookup/LookupCallback.h"
 
 #include <QLabel>
@@ -249,8 +250,9 @@ void frmSaleEntry::ItemNameChanged()
         txtRate->setText(QStringLiteral("0.000"));
         return;
     }
+    // The rate whole: one stored with more decimals than a rate keeps is named by the line's check.
     const QString rate =
-        FormatNumber(row->value(QStringLiteral("SaleRate")).toDouble(), kRateDecimals);
+        RateShown(row->value(QStringLiteral("SaleRate")).toDouble(), kRateDecimals);
     txtExpectedFinalRate->setText(rate);
     txtRate->setText(rate);
 }

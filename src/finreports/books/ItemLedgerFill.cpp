@@ -25,7 +25,7 @@ double Qty(double value)
 // the line prints it, so that a group's value adds the printed lines.
 double StockValue(double stock, const QVariant& rate)
 {
-    return (Money::FromDouble(stock) * Money::FromDouble(rate.toDouble())).Paise().ToDouble();
+    return AmountAtRate(stock, rate.toDouble()).ToDouble();
 }
 
 QString Number(double value)

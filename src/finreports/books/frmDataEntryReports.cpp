@@ -82,14 +82,17 @@ void frmDataEntryReports::BuildControls()
     // The books have no on-screen list to edit from.
     Report->cmdOnline()->parentWidget()->hide();
 
-    On(cmdSelectiveParty).GotFocus([this] { ClearOption(optAllParty); });
-    On(cmdSelectiveParty).Click([this] { cmdSelectiveParty_Click(); });
-    // Days are printed only where the book breaks pages by date.
-    On(optNewPageYes).GotFocus([this] {
+    On(cmdSelectiveParty).Click([this] {
+        ClearOption(optAllParty);
+        cmdSelectiveParty_Click();
+    });
+    // Days are printed only where the book breaks pages by date: chosen (a click, an arrow or
+    // its letter), not the focus passing on its way round the form.
+    connect(optNewPageYes, &QRadioButton::clicked, this, [this] {
         optWeekYes->setChecked(true);
         FrameWeek->setEnabled(true);
     });
-    On(optNewPageNo).GotFocus([this] {
+    connect(optNewPageNo, &QRadioButton::clicked, this, [this] {
         ClearOption(optWeekYes);
         ClearOption(optWeekNo);
         FrameWeek->setEnabled(false);

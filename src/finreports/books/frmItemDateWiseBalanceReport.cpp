@@ -35,8 +35,8 @@ frmItemDateWiseBalanceReport::frmItemDateWiseBalanceReport()
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
 
-    On(cmdSelectiveItems).GotFocus([this] { optAllItem->setChecked(false); });
-    On(cmdSelectiveItems).Click([] { frmMultipleSelection::ShowDialog(); });
+    // Choosing picked items clears "All Item Wise"; Tab passing the button clears nothing.
+    SelectButton(*this, optAllItem, cmdSelectiveItems);
     // After each run (the report form's own handler runs first) the item selection is over.
     On(Report->cmdReport()).Click([] { SelectedCount = 0; });
 }

@@ -93,8 +93,8 @@ frmItemLedgerReports::frmItemLedgerReports()
     });
     for (QRadioButton* option : {optDetailYes, optDetailNo, optNewPageYes, optNewPageNo})
         On(option).Click([this] { EnableDisableFromDate(); });
-    On(cmdSelectiveItems).GotFocus([this] { optAllItem->setChecked(false); });
-    On(cmdSelectiveItems).Click([] { frmMultipleSelection::ShowDialog(); });
+    // Choosing picked items clears "All Item Wise"; Tab passing the button clears nothing.
+    SelectButton(*this, optAllItem, cmdSelectiveItems);
     // After each run (the report form's own handler runs first) the item selection is over.
     On(Report->cmdReport()).Click([] { SelectedCount = 0; });
 }

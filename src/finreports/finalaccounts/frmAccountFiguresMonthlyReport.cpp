@@ -41,12 +41,14 @@ frmAccountFiguresMonthlyReport::frmAccountFiguresMonthlyReport()
     Report = new ReportForm(*this, options, *this);
     layout->addWidget(Report->ButtonPanel());
 
-    On(cmdSelectiveGroup).GotFocus([this] { ClearOption(optAllGroup); }).Click([this] {
+    On(cmdSelectiveGroup).Click([this] {
+        ClearOption(optAllGroup);
         ReportKey = QStringLiteral("AccountFigMonthlySelGroups");
         SelectivePending = QStringLiteral("YES");
         frmMultipleSelection::ShowDialog();
     });
-    On(cmdSelectiveAccount).GotFocus([this] { ClearOption(optAllAccount); }).Click([this] {
+    On(cmdSelectiveAccount).Click([this] {
+        ClearOption(optAllAccount);
         ReportKey = QStringLiteral("AccountFigMonthlySelAccounts");
         SelectivePending = QStringLiteral("YES");
         frmMultipleSelection::ShowDialog();

@@ -76,7 +76,13 @@ void frmMasterReports::BuildControls()
     cmdReport = report_->cmdReport();
     cmdExit = report_->cmdExit();
     CrystalReport1 = &report_->CrystalReport1();
-    connect(cmdSelective, &QPushButton::clicked, this, [this] { cmdSelective_Click(); });
+    // Choosing picked names clears the sort options; Tab passing the button clears nothing.
+    connect(cmdSelective, &QPushButton::clicked, this, [this] {
+        for (QRadioButton* sort : {optCodeWise, optNameWise, optCategoryWise})
+            ClearOption(sort);
+        EnableDetail(false, false);
+        cmdSelective_Click();
+    });
 }
 
 void frmMasterReports::Form_Load()
@@ -152,19 +158,16 @@ void frmMasterReports::WireFocusRules()
         if (isKey("AccountMaster"))
             EnableDetail(false, false);
     });
-    On(cmdSelective).GotFocus([this] {
-        for (QRadioButton* sort : {optCodeWise, optNameWise, optCategoryWise})
-            ClearOption(sort);
-        EnableDetail(false, false);
-    });
 }
 
 void frmMasterReports::cmdSelective_Click()
 {
     if (ReportKey != QStringLiteral("AccountMaster") && ReportKey != QStringLiteral("ItemMaster"))
         return;
-    SelectivePending = QStringLiteral("YES");
     frmMultipleSelection::ShowDialog();
+    // A selective list only once names were picked: none picked is refused as no choice at all.
+    if (SelectedCount > 0)
+        SelectivePending = QStringLiteral("YES");
 }
 
 bool frmMasterReports::OptionsMakeReport() const

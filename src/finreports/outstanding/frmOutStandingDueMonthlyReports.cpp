@@ -70,7 +70,6 @@ frmOutStandingDueMonthlyReports::frmOutStandingDueMonthlyReports()
     On(optOutStanding).Click([this] { dtDueAsOn->setEnabled(false); });
     On(optDue).Click([this] { dtDueAsOn->setEnabled(true); });
     On(optNameWise).Click([this] { SelectivePartiesFlag.clear(); });
-    On(cmdSelectiveParty).GotFocus([this] { optNameWise->setChecked(false); });
     On(cmdSelectiveParty).Click([this] {
         ReportKey = QStringLiteral("OutStandingDueMonthly");
         SelectivePartiesFlag = QStringLiteral("YES");

@@ -112,8 +112,8 @@ frmOutStandingDueReports::frmOutStandingDueReports()
         OptSelectDays->setEnabled(true);
         OptAllBill->setEnabled(true);
     });
-    On(cmdSelectiveParty).GotFocus([this] { optNameWise->setChecked(false); });
     On(cmdSelectiveParty).Click([this] {
+        optNameWise->setChecked(false);
         OptAllBill->setChecked(true);
         txtFromDays->setEnabled(false);
         txtToDays->setEnabled(false);

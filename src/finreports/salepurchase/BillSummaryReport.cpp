@@ -63,10 +63,8 @@ BillSummaryReport::BillSummaryReport(Form& form, QVBoxLayout* layout, const Bill
     Report = new ReportForm(form, options, *this);
     layout->addWidget(Report->ButtonPanel());
 
-    form.On(cmdSelectiveParty).GotFocus([this] { ClearOption(optAllParty); });
     form.On(cmdSelectiveParty).Click([this] { cmdSelectiveParty_Click(); });
     if (cmdSelectiveItem) {
-        form.On(cmdSelectiveItem).GotFocus([this] { ClearOption(optAllItem); });
         form.On(cmdSelectiveItem).Click([this] { cmdSelectiveItem_Click(); });
     }
 }
@@ -91,6 +89,7 @@ void BillSummaryReport::Form_Load()
 
 void BillSummaryReport::cmdSelectiveParty_Click()
 {
+    ClearOption(optAllParty);
     ReportKey = QString::fromLatin1(kind_.PartyKey);
     SelectivePicked = QStringLiteral("YES");
     frmMultipleSelection::ShowDialog();
@@ -99,6 +98,7 @@ void BillSummaryReport::cmdSelectiveParty_Click()
 
 void BillSummaryReport::cmdSelectiveItem_Click()
 {
+    ClearOption(optAllItem);
     ReportKey = QString::fromLatin1(kind_.ItemKey);
     SelectivePicked = QStringLiteral("YES");
     frmMultipleSelection::ShowDialog();

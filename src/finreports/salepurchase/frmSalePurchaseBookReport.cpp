@@ -150,33 +150,13 @@ void frmSalePurchaseBookReport::BuildControls()
 void frmSalePurchaseBookReport::WireEvents()
 {
     On(optDefaultBook).Click([this] { GetDefaultBookCodeAndName(); });
-    On(optAllBook).GotFocus([this] {
-        txtDefultBookCode->clear();
-        txtDefaultBookName->clear();
-    });
-    On(cmdSelectiveBook).GotFocus([this] {
-        if (GeneralPurchase()) {
-            ClearOption(optAllBookGenPur);
-            return;
-        }
-        ClearOption(optAllBook);
-        ClearOption(optDefaultBook);
+    // Chosen by the user (a click, an arrow or its letter), not the focus passing it.
+    connect(optAllBook, &QRadioButton::clicked, this, [this] {
         txtDefultBookCode->clear();
         txtDefaultBookName->clear();
     });
     On(cmdSelectiveBook).Click([this] { cmdSelectiveBook_Click(); });
-    On(cmdSelectiveBook).LostFocus([this] {
-        if (SelectiveBooks.IsEmpty()) {
-            optDefaultBook->setChecked(true);
-            GetDefaultBookCodeAndName();
-        }
-    });
-    On(cmdSelectiveParties).GotFocus([this] { ClearOption(optAllParites); });
     On(cmdSelectiveParties).Click([this] { cmdSelectiveParties_Click(); });
-    On(cmdSelectiveParties).LostFocus([this] {
-        if (SelectiveParties.IsEmpty())
-            optAllParites->setChecked(true);
-    });
     On(dbcItemGroup).LostFocus([this] {
         if (!dbcItemGroup->Text().isEmpty() && !dbcItemGroup->MatchedWithList()) {
             MsgBox(QStringLiteral("Invalid Entry..."), vbInformation, QStringLiteral("Report"));
@@ -256,18 +236,36 @@ void frmSalePurchaseBookReport::GetDefaultBookCodeAndName()
 
 void frmSalePurchaseBookReport::cmdSelectiveBook_Click()
 {
+    // Choosing picked books clears the book options; Tab passing the button clears nothing.
+    if (GeneralPurchase()) {
+        ClearOption(optAllBookGenPur);
+    } else {
+        ClearOption(optAllBook);
+        ClearOption(optDefaultBook);
+        txtDefultBookCode->clear();
+        txtDefaultBookName->clear();
+    }
     SelectiveFor = QStringLiteral("Book");
     frmMultipleSelection::ShowDialog();
     SelectiveBooks = {};
     GetSelectiveData();
+    // No book picked: the default book, as the form opens.
+    if (SelectiveBooks.IsEmpty()) {
+        optDefaultBook->setChecked(true);
+        GetDefaultBookCodeAndName();
+    }
 }
 
 void frmSalePurchaseBookReport::cmdSelectiveParties_Click()
 {
+    ClearOption(optAllParites);
     SelectiveFor = QStringLiteral("Party");
     frmMultipleSelection::ShowDialog();
     SelectiveParties = {};
     GetSelectiveData();
+    // No party picked: all parties, as the form opens.
+    if (SelectiveParties.IsEmpty())
+        optAllParites->setChecked(true);
 }
 
 void frmSalePurchaseBookReport::GetSelectiveData()

@@ -36,6 +36,9 @@ constexpr int kGridTop = 480;
 constexpr int kGridHeight = 4800;
 constexpr int kButtonTop = 5400;
 constexpr int kRowHeight = 240;
+// The widest the grid is made, in pixels: what a window of a 1024 x 768 screen has room for
+// beside its frame and the dialog's margins.
+constexpr int kWidestGrid = 940;
 
 // The record-entry forms' Search buttons open this dialog.
 [[maybe_unused]] const bool kSearchOpensHelp = [] {
@@ -165,8 +168,11 @@ void frmHelp::SetLayout(const HelpList& list, bool hasRows)
     else if (list.Layout == HelpLayout::WiderWhenRows && hasRows)
         layout = kWider;
     // The grid shows every column beside its vertical scroll bar (the code after the name was
-    // under it): it is widened, and the dialog with it, by what the columns need beyond it.
-    const int wider = std::max(ToTwips(MSHFlexGrid1->sizeHint().width()) - layout.boxes, 0);
+    // under it): it is widened, and the dialog with it, by what the columns need beyond it (a
+    // name of the longest a name may be widens its column), as far as a window of a 1024 x 768
+    // screen has room for.
+    const int columns = std::min(MSHFlexGrid1->ColumnsWidth(), kWidestGrid);
+    const int wider = std::max(ToTwips(columns) - layout.boxes, 0);
     Place(txt1, 60, 60, layout.boxes + wider, 315);
     Place(MSHFlexGrid1, 60, kGridTop, layout.boxes + wider, kGridHeight);
     Place(cmdNew, 60, kButtonTop, 1200, 375);

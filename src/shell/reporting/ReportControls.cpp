@@ -164,7 +164,8 @@ QGroupBox* OptionAndSelectFrame(QWidget* parent, QLayout* into, const QString& n
 
 void SelectButton(Form& form, QRadioButton* all, QPushButton* select)
 {
-    form.On(select).GotFocus([all] { ClearOption(all); }).Click([] {
+    form.On(select).Click([all] {
+        ClearOption(all);
         frmMultipleSelection::ShowDialog();
     });
 }

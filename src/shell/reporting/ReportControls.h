@@ -86,8 +86,10 @@ struct OptionAndSelect
 };
 QGroupBox* OptionAndSelectFrame(QWidget* parent, QLayout* into, const QString& name,
                                 const QString& caption, const OptionAndSelect& controls);
-// The Select button beside an "all" option: taking the focus clears "all", a click shows the
-// multiple-selection dialog.
+// The Select button beside an "all" option: a click (the choice of picked names in place of
+// "all") clears "all" and shows the multiple-selection dialog; the focus passing over the button,
+// as Tab does on its way to the options after it, clears nothing. A choice is cleared by choosing
+// its alternative, never by passing it.
 void SelectButton(Form& form, QRadioButton* all, QPushButton* select);
 
 // An option button without its value: the frame's other options (or its button group's) stay as

@@ -116,8 +116,8 @@ QString TakaStockLines(const QString& from, const QString& where, bool withDespa
     return QStringLiteral("select ") + carry + TakaDateOrNull("TakaDate") +
            QStringLiteral(
                " as TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, "
-               "Mtrs, Wt, GreySaleRate, MoneyProduct(coalesce(Mtrs, 0), coalesce(GreySaleRate, "
-               "0), 2) as Amount, q * (case when (w < 0) <> (m < 0) then -1 else 1 end) / "
+               "Mtrs, Wt, GreySaleRate, AmountAtRate(coalesce(Mtrs, 0), coalesce(GreySaleRate, "
+               "0)) as Amount, q * (case when (w < 0) <> (m < 0) then -1 else 1 end) / "
                "10000.0 as TakaPerMtrsWt, ") +
            despatch +
            QStringLiteral(" from (select *, case when m = 0 then 0 else (abs(w) * 20000 + "
@@ -499,7 +499,7 @@ void FillTakaVariation(Connection& connection, const QDate& from, const QDate& t
             QStringLiteral(", TakaNo, EffectiveTakaNo, ItemCode, ItemName, ItemStdWt, Mtrs, Wt, "
                            "ShouldBeWt, round(Wt - ShouldBeWt, 8), ComingFrom, LoomName, "
                            "FirmCode, FirmName, BeamNo, GreySaleRate, "
-                           "MoneyProduct(Mtrs, GreySaleRate, 2), GradeCode, GradeName, DesignNo, "
+                           "AmountAtRate(Mtrs, GreySaleRate), GradeCode, GradeName, DesignNo, "
                            "ShadeCode, ShadeName, ShadeGroupCode, ShadeGroupName, DespatchedSrNo, "
                            "DespatchedChallanNo, EffectiveDespChlNo, ") +
             TakaDateOrNull("DespatchedChallanDate") +

@@ -121,8 +121,10 @@ void frmLoomsYarnOpStkCartonWiseEntry::WorkOutNetWt()
 
 void frmLoomsYarnOpStkCartonWiseEntry::WorkOutAmount()
 {
+    // The net weight at the rate by the one rule of every amount at a rate: 26.900 kg at 2.35
+    // is 63.215, shown and stored 63.22.
     txtAmount->setText(
-        FormatNumber(ValueOfText(txtNetWt->text()) * ValueOfText(txtRate->text()), 2));
+        MoneyText(AmountAtRate(MoneyOfText(txtNetWt->text()), MoneyOfText(txtRate->text()))));
 }
 
 void frmLoomsYarnOpStkCartonWiseEntry::SearchCarton()
