@@ -141,7 +141,12 @@ void PickList::Fill()
 {
     if (m_sources.empty())
         return;
-    const PickSource& source = m_sources[std::size_t(Chosen())];
+    const std::size_t chosen = std::size_t(Chosen());
+    m_combo->SetListReader([this, chosen](DataCombo&) { Read(m_sources[chosen]); });
+}
+
+void PickList::Read(const PickSource& source)
+{
     const QString text = m_combo->Text();
     QStringList names;
     QList<QVariantList> records;
@@ -181,12 +186,16 @@ void PickList::Fill()
 bool PickList::Accepts() const
 {
     const QString text = m_combo->Text().trimmed();
+    if (!text.isEmpty())
+        m_combo->EnsureList();
     return text.isEmpty() || m_combo->findText(text, Qt::MatchFixedString) >= 0;
 }
 
 QString PickList::Name() const
 {
     const QString text = m_combo->Text().trimmed();
+    if (!text.isEmpty())
+        m_combo->EnsureList();
     // A name typed in another case selects the name as the list spells it.
     const int at = m_combo->findText(text, Qt::MatchFixedString);
     return at >= 0 ? m_combo->itemText(at) : text;
