@@ -110,7 +110,6 @@ public:
 
 private:
     void CheckOnLeaving();
-    void Read(const PickSource& source);
 
     Form& m_form;
     DataCombo* m_combo;
