@@ -72,6 +72,10 @@ CREATE INDEX idx_SalMan_AccCode ON tbl_SalMan (AccCode);
 -- A new bill takes its number and taxes from the last bill of either kind (SrNo, then the row
 -- written last): this index holds that order, the row id being its last column.
 CREATE INDEX idx_SalMan_SrNo ON tbl_SalMan (SrNo);
+-- The taxes a new bill proposes come from the last bill that carried VAT: the bills that carry
+-- it in the same order, so that a year of bills without VAT is not read back to its first bill
+-- to find none (or one of long ago).
+CREATE INDEX idx_SalMan_VatSrNo ON tbl_SalMan (SrNo) WHERE VATCode <> 0 OR VATADDCode <> 0;
 
 -- Sale bill lines, RowNo 1 first. The item master adds one "ZZZ" row per item (quantity 0).
 CREATE TABLE tbl_SalTrn (

@@ -131,7 +131,10 @@ TEST_F(AgentWise, EveryAgentsSalesWhenNoneIsPicked)
     frmAgentWiseReport& form = Open();
     EXPECT_EQ(form.Caption(), "Agent (Brokerage) Report");
     EXPECT_TRUE(form.optWiseBillWise->isChecked());
-    EXPECT_EQ(form.dbcAgent->count(), 2); // AB, ABC
+    // The lists are read when the user looks at them, not to open the form.
+    EXPECT_FALSE(form.dbcAgent->ListRead());
+    EXPECT_FALSE(form.dbcBook->ListRead());
+    EXPECT_EQ(OpenedList(*form.dbcAgent), (QStringList{"AB", "ABC"}));
     Click(form, QStringLiteral("cmdReport"));
     // The cash sale had no agent; the return is no sale.
     EXPECT_EQ(Bills(form), (QStringList{"9|ALPHA TRADERS", "12|GAMMA & CO", "10|BETA FABRICS"}));

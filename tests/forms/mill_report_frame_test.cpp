@@ -1,6 +1,7 @@
 // The mill's report frame on a small production report: the year's dates and the date rule, the
-// date bases, the pick lists (filled again on each option click, a name not in the list refused
-// whatever its case), and the texts of a run: a quoted name selects exactly its rows.
+// date bases, the pick lists (read when the user first opens one or types into it, again after an
+// option click, a name not in the list refused whatever its case), and the texts of a run: a
+// quoted name selects exactly its rows.
 #include "MillReportTestForm.h"
 
 #include "support/MastersFixture.h"
@@ -41,13 +42,8 @@ protected:
         return form;
     }
 
-    static QStringList Items(const DataCombo& combo)
-    {
-        QStringList items;
-        for (int i = 0; i < combo.count(); ++i)
-            items << combo.itemText(i);
-        return items;
-    }
+    // The list as the user sees it when he opens it.
+    static QStringList Items(DataCombo& combo) { return OpenedList(combo); }
 
     // Runs the report; the rows printed, or -1 when it did not run.
     int Run(frmMillFrameTestForm& form)
@@ -153,11 +149,65 @@ TEST_F(MillReportFrameTest, PickListsRefillAndRefuseUnknownNames)
     // A master without rows leaves no list: only an empty text passes.
     Exec("delete from tbl_LoomsFirmMaster");
     Click(form, "optAllParticularFirm");
-    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(Items(combo), QStringList());
     const qsizetype mark = boxes->Prompts().size();
     Type(form, "dbcCombo1", "SHAH");
     Focus(form, "dtFrom");
     EXPECT_EQ(boxes->Prompts().mid(mark), QStringList{"Invalid Name..."});
+}
+
+// Opening the form reads no list: a list is read when the user first wants it (opens it, types a
+// key, leaves it with a name) and once, until an option asks for another. Names written between the
+// opening and the first look are listed; names written after it are not, until the list is set
+// again.
+TEST_F(MillReportFrameTest, APickListIsReadWhenWantedAndOnce)
+{
+    auto& form = Open();
+    DataCombo& combo = *form.Names->Combo();
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_FALSE(combo.ListRead());
+
+    Exec("insert into tbl_LoomsFirmMaster (Code, Name) values (3, 'ZAVERI')");
+    EXPECT_EQ(Items(combo), (QStringList{"O'BRIEN", "SHAH", "ZAVERI"}));
+    Exec("insert into tbl_LoomsFirmMaster (Code, Name) values (4, 'AMIN')");
+    EXPECT_EQ(Items(combo), (QStringList{"O'BRIEN", "SHAH", "ZAVERI"}));
+
+    // After an option click the list is read by the user's typing, or by the check on leaving
+    // when the name was put there by the program ("bhatt" is listed as "BHATT").
+    struct Case
+    {
+        const char* option;
+        const char* written; // a name the list can only hold when read after it was written
+        bool typed;
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"optAllParticularGrey",
+         "insert into tbl_TestMillProduction (FirmName, GreyName) values ('SHAH', 'GREY C')", true,
+         "GREY C", "GREY C"},
+        {"optAllParticularFirm", "insert into tbl_LoomsFirmMaster (Code, Name) values (5, 'BHATT')",
+         false, "bhatt", "BHATT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        Click(form, c.option);
+        EXPECT_EQ(combo.count(), 0);
+        EXPECT_FALSE(combo.ListRead());
+        Exec(c.written);
+        if (c.typed)
+            Type(form, "dbcCombo1", c.text);
+        else {
+            combo.SetText(c.text);
+            Focus(form, "dbcCombo1");
+        }
+        EXPECT_EQ(combo.ListRead(), c.typed);
+        const qsizetype mark = boxes->Prompts().size();
+        Focus(form, "dtFrom");
+        EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+        EXPECT_TRUE(combo.ListRead());
+        EXPECT_EQ(form.Names->Name(), c.name);
+    }
 }
 
 // The date rule alone (the mill's reports take dates outside the year), and a run selecting by

@@ -125,10 +125,10 @@ QStringList NarrowingWalk::NamesOfSide(Form& form, const NameBox& box, const QSt
 {
     QStringList names;
     if (box.Kind == BoxKind::Combo) {
-        auto& combo = Control<DataCombo>(form, box.Name);
-        for (int i = 0; i < combo.count(); ++i)
-            if (combo.itemText(i).contains(word))
-                names << combo.itemText(i);
+        // The names the list shows when the user opens it.
+        for (const QString& name : OpenedList(Control<DataCombo>(form, box.Name)))
+            if (name.contains(word))
+                names << name;
     } else if (box.Kind == BoxKind::Selection) {
         const ModalHandler before = SetModalHandler([&](QDialog& dialog) {
             auto& list = Control<QListWidget>(dialog, QStringLiteral("List1"));
@@ -198,9 +198,9 @@ NarrowingWalk::Run NarrowingWalk::Report(const QString& formName, const FormNeed
             if (other->objectName() == box.Name || !other->isVisible() || !other->isEnabled() ||
                 !other->Text().isEmpty())
                 continue;
-            for (int i = 0; i < other->count(); ++i)
-                if (other->itemText(i).contains(word)) {
-                    Retype(*form, other->objectName(), other->itemText(i));
+            for (const QString& name : OpenedList(*other))
+                if (name.contains(word)) {
+                    Retype(*form, other->objectName(), name);
                     given = true;
                     break;
                 }

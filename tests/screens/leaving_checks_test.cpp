@@ -266,13 +266,25 @@ protected:
             CompanyConnection->Execute(QString::fromLatin1(sql));
     }
 
+    // The names of the list as it opens: a data combo reads its list when it is first wanted.
+    static QStringList EntriesOf(QComboBox& combo)
+    {
+        if (auto* data = qobject_cast<DataCombo*>(&combo))
+            data->EnsureList();
+        QStringList entries;
+        for (int i = 0; i < combo.count(); ++i)
+            entries << combo.itemText(i);
+        return entries;
+    }
+
     // Part of the last name of the list that is no name itself (at least half of it, as a user
     // types the start of a name), so that the list opens at it below its first line; a text that
     // begins no name when the list is empty.
-    static QString PartOfAName(const QComboBox& combo)
+    static QString PartOfAName(QComboBox& combo)
     {
-        for (int i = combo.count() - 1; i >= 0; --i) {
-            const QString name = combo.itemText(i);
+        const QStringList entries = EntriesOf(combo);
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            const QString name = entries[i];
             for (qsizetype n = (name.size() + 1) / 2; n < name.size(); ++n) {
                 const QString part = name.left(n);
                 if (part.trimmed() == part && combo.findText(part, Qt::MatchFixedString) < 0)
@@ -342,11 +354,12 @@ protected:
     }
 
     // The row of the first name of the list that begins with the part typed.
-    static int FirstBeginningWith(const QComboBox& combo, const QString& part)
+    static int FirstBeginningWith(QComboBox& combo, const QString& part)
     {
-        for (int i = 0; i < combo.count(); ++i)
-            if (combo.itemText(i).startsWith(part, Qt::CaseInsensitive))
-                return i;
+        const QStringList entries = EntriesOf(combo);
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (entries[i].startsWith(part, Qt::CaseInsensitive))
+                return int(i);
         return -1;
     }
 

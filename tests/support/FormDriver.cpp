@@ -101,6 +101,16 @@ void TypeOnKeypad(const QString& text)
                         pad.contains(c) ? Qt::KeypadModifier : Qt::NoModifier);
 }
 
+QStringList OpenedList(QComboBox& combo)
+{
+    combo.showPopup();
+    QStringList entries;
+    for (int i = 0; i < combo.count(); ++i)
+        entries << combo.itemText(i);
+    combo.hidePopup();
+    return entries;
+}
+
 void Press(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&Focused(), static_cast<Qt::Key>(qtKey), modifiers);

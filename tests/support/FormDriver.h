@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 class FlexGrid;
+class QComboBox;
 class QTableView;
 
 // The control of that name inside form; throws (failing the test) when there is none.
@@ -62,6 +63,10 @@ void PointAndClickArrow(QWidget& form, const QString& name);
 
 // Clicks the close button on the title bar of the form's child window, as the pointer does.
 void PointAndClickCloseButton(QWidget& form);
+
+// The entries of a drop-down's list as the user sees them: the list opened (as its arrow opens
+// it, which reads a list not read yet), its texts taken in order, and closed again.
+QStringList OpenedList(QComboBox& combo);
 
 // Clicks, double-clicks or right-clicks a grid cell.
 void ClickCell(FlexGrid& grid, int row, int col);

@@ -1,14 +1,16 @@
 // Date pickers, data combos, folder lists and the hourglass.
-#include <QLineEdit>
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/MousePointer.h"
 #include "support/FormDriver.h"
+#include <QLineEdit>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +84,57 @@ TEST(Controls, DataComboBindsAndChecksTheTypedText)
     EXPECT_EQ(dbcParty.BoundText(), QVariant(101));
 
     EXPECT_THROW(dbcParty.SetRowSource({"Code"}, {{101}}), std::invalid_argument);
+}
+
+// A list given by a reader is read by the first thing that wants it, once: the user opening it,
+// a key typed into it, the wheel turned over it, a check of the text or a value shown by the
+// program; until then the combo holds no entry and the text stays as set.
+TEST(Controls, DataComboReadsAListGivenByAReaderWhenFirstWanted)
+{
+    QWidget form;
+    DataCombo& dbcParty = *new DataCombo(&form);
+    dbcParty.setObjectName(QStringLiteral("dbcParty"));
+    form.show();
+    struct Case
+    {
+        const char* want;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"the list opened", [&] { dbcParty.showPopup(); }},
+        {"a key", [&] { Type(form, "dbcParty", "R"); }},
+        {"the wheel",
+         [&] {
+             QWheelEvent wheel(QPointF(5, 5), dbcParty.mapToGlobal(QPointF(5, 5)), QPoint(),
+                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               false);
+             QCoreApplication::sendEvent(&dbcParty, &wheel);
+         }},
+        {"the text checked", [&] { (void)dbcParty.MatchedWithList(); }},
+        {"a value shown", [&] { dbcParty.SetBoundText(102); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        int reads = 0;
+        dbcParty.SetText(QStringLiteral("SHYAM"));
+        dbcParty.SetListReader([&reads](DataCombo& combo) {
+            ++reads;
+            combo.SetListField(QStringLiteral("Name"));
+            combo.SetBoundColumn(QStringLiteral("Code"));
+            combo.SetRowSource({"Code", "Name"}, {{101, "RAM TEXTILES"}, {102, "SHYAM SILK"}});
+        });
+        EXPECT_EQ(dbcParty.count(), 0);
+        EXPECT_EQ(dbcParty.Text(), "SHYAM");
+        EXPECT_FALSE(dbcParty.ListRead());
+        c.act();
+        dbcParty.hidePopup();
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(dbcParty.count(), 2);
+        dbcParty.showPopup();
+        dbcParty.hidePopup();
+        (void)dbcParty.BoundText();
+        EXPECT_EQ(reads, 1);
+    }
 }
 
 TEST(Controls, FolderListsRefuseWhatCannotBeRead)

@@ -244,8 +244,7 @@ TEST_F(MillReportForms, TheBeamCardsPrintTheSameBeamsWithAndWithoutTakas)
         ProductionReport& report = *form.findChild<ProductionReport*>();
         EXPECT_EQ(report.Frame->dtFrom->date(), QDate::currentDate());
         auto& combo = Control<DataCombo>(form, "dbcCombo1");
-        ASSERT_EQ(combo.count(), 2);
-        EXPECT_EQ(combo.itemText(0), "BM-10"); // text order
+        ASSERT_EQ(OpenedList(combo), (QStringList{"BM-10", "BM-9"})); // text order
         report.Frame->dtFrom->setDate(QDate(2010, 4, 1));
         report.Frame->dtTo->setDate(QDate(2010, 4, 30));
         Type(form, "dbcCombo1", "BM-9");

@@ -162,7 +162,7 @@ TEST_F(Patia, TheThreeFormsBuildAndPrint)
         EXPECT_EQ(patia.Frame->dtFrom->date() == QDate::currentDate(), c.today);
         EXPECT_EQ(patia.dtPrintDate != nullptr, c.printOptions);
         EXPECT_FALSE(Control<QWidget>(form, "cmdOnline").isEnabled());
-        EXPECT_EQ(patia.dbcLoomNo->Combo()->count(), 2);
+        EXPECT_EQ(OpenedList(*patia.dbcLoomNo->Combo()).size(), 2);
 
         patia.Frame->dtFrom->setDate(QDate(2010, 5, 1));
         patia.Frame->dtTo->setDate(QDate(2010, 5, 31));

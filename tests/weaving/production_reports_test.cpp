@@ -132,10 +132,7 @@ TEST_F(ProductionReports, EachFormLoadsItsOwnDefaults)
         for (const QString& option : c.checked)
             EXPECT_TRUE(Control<QRadioButton>(form, option).isChecked()) << option.toStdString();
         auto& combo = Control<DataCombo>(form, c.combo);
-        QStringList items;
-        for (int i = 0; i < combo.count(); ++i)
-            items << combo.itemText(i);
-        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(OpenedList(combo), c.items);
         // Only the monthly report leaves its (idle) editing button enabled.
         const bool monthly = QString(c.form) == "frmLoomsMontlyProductionReports";
         EXPECT_EQ(Control<QWidget>(form, "cmdOnline").isEnabled(), monthly);

@@ -157,7 +157,7 @@ TEST_F(ProductionSummaries, TheTakaWiseFormSortsAndChoosesItsFile)
     EXPECT_TRUE(Control<QRadioButton>(form, "optAllParticularFirm").isChecked());
     EXPECT_TRUE(Control<QRadioButton>(form, "optFirmWise").isChecked());
     EXPECT_FALSE(Control<QWidget>(form, "cmdOnline").isEnabled());
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 1);
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 1);
 
     struct Case
     {

@@ -442,7 +442,7 @@ TEST_F(TakaReports, TheStockFormPrintsEachTypeOrderAndRange)
     EXPECT_TRUE(Control<QRadioButton>(form, "optTakaNoWise").isChecked());
     EXPECT_TRUE(form.OptAll->isChecked());
     EXPECT_EQ(form.txtFrom->text(), "0");
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 7);
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 7);
     form.Frame->dtFrom->setDate(QDate(2010, 5, 1));
     form.Frame->dtTo->setDate(QDate(2010, 5, 31));
 
@@ -570,7 +570,7 @@ TEST_F(TakaReports, TheStockFormPrintsEachTypeOrderAndRange)
     Type(form, "dbcCombo1", "GREY 60");
     Click(form, "optAllParticularTakaNo");
     EXPECT_EQ(form.dbcCombo1->Combo()->Text(), "");
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 7);
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 7);
     form.Unload();
 }
 
@@ -851,9 +851,9 @@ TEST_F(TakaReports, TheVariationFormBandsTheDifferenceAndChoosesItsFile)
     Click(form, "OptVariationAll");
     EXPECT_FALSE(form.txtvariationTo->isEnabled());
     Click(form, "optAllParticularTakaNo");
-    EXPECT_EQ(form.dbcCombo1->Combo()->itemText(0), "9");
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).value(0), "9");
     Click(form, "optAllParticularDespChlNo");
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 1);
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 1);
     Click(form, "optAllParticularparty");
 
     const struct
@@ -1029,7 +1029,7 @@ TEST_F(DesignColumns, TheFormPrintsTheGrid)
     EXPECT_TRUE(Control<QRadioButton>(form, "optAllParticularItem").isChecked());
     EXPECT_FALSE(Control<QWidget>(form, "cmdOnline").isEnabled());
     Click(form, "optAllParticularShadeGroup");
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 2);
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 2);
     Type(form, "dbcCombo1", "dark");
     Focus(form, "dtFrom");
     const qsizetype mark = boxes->Prompts().size();

@@ -81,9 +81,9 @@ TEST_F(YarnConsumption, EachGreyConsumesItsRatiosOfItsMetres)
     EXPECT_TRUE(Control<QRadioButton>(form, "optGreyWise").isChecked());
     EXPECT_FALSE(Control<QWidget>(form, "cmdOnline").isEnabled());
     Click(form, "optAllParticularGrey");
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 6); // every item, as the yarn list
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 6); // every item, as the yarn list
     Click(form, "optAllParticularYarn");
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 6);
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 6);
 
     const QStringList greys60 = {"0|GREY 60|10|YARN 150D|4.5|2000|90",
                                  "1|GREY 60|10|POLY WEFT|2.25|0|45",

@@ -141,8 +141,8 @@ TEST_F(YarnReports, TheIssueReportPrintsTheCartonsThatLeftInItsRange)
     EXPECT_EQ(form.Frame->dtTo->date(), QDate::currentDate());
     EXPECT_TRUE(Control<QRadioButton>(form, "optCartonWise").isChecked());
     EXPECT_FALSE(Control<QWidget>(form, "cmdOnline").isEnabled());
-    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 4); // every item
-    EXPECT_EQ(form.dbcCombo2->Combo()->count(), 2);
+    EXPECT_EQ(OpenedList(*form.dbcCombo1->Combo()).size(), 4); // every item
+    EXPECT_EQ(OpenedList(*form.dbcCombo2->Combo()).size(), 2);
 
     const CartonCase cases[] = {
         // Issued on the To date: in the range; the return is a way out of stock too.

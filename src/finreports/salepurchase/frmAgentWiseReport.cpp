@@ -1,6 +1,5 @@
 #include "finreports/salepurchase/frmAgentWiseReport.h"
 
-#include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/MsgBox.h"
@@ -9,6 +8,7 @@
 #include "shell/globals/Results.h"
 #include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ComboList.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportControls.h"
 
@@ -64,16 +64,15 @@ void frmAgentWiseReport::Form_Load()
     MsgLineBreak = QStringLiteral("\r\n\r");
 }
 
+// The agents and books of the sale bills, read when the user first looks at the list: a year's
+// bills are not read to open the form.
 void frmAgentWiseReport::LoadList(DataCombo* combo, const QString& column)
 {
-    Recordset names;
-    names.Open(
-        QStringLiteral("SELECT DISTINCT %1 FROM qry_AgentWiseSaleReport ORDER BY %1").arg(column),
-        *CompanyConnection);
-    combo->SetListField(names.RecordCount() > 0 ? column : QString());
-    if (names.RecordCount() > 0)
-        combo->SetRowSource(names);
     combo->SetText(QString());
+    ComboListWhenWanted(
+        *combo,
+        QStringLiteral("SELECT DISTINCT %1 FROM qry_AgentWiseSaleReport ORDER BY %1").arg(column),
+        column);
 }
 
 void frmAgentWiseReport::CheckInList(DataCombo* combo, const QString& message)

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -52,6 +53,39 @@ void DataCombo::SetRowSource(Recordset& recordset)
     SetRowSource(rows.fieldNames, rows.records);
 }
 
+void DataCombo::SetListReader(std::function<void(DataCombo&)> reader)
+{
+    const QString typed = currentText();
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        setEditText(typed);
+    }
+    reader_ = std::move(reader);
+}
+
+void DataCombo::EnsureList()
+{
+    if (!reader_)
+        return;
+    // Taken first: a reader that fails or asks again is not run twice.
+    const auto reader = std::move(reader_);
+    reader_ = nullptr;
+    reader(*this);
+}
+
+void DataCombo::keyPressEvent(QKeyEvent* event)
+{
+    EnsureList();
+    QComboBox::keyPressEvent(event);
+}
+
+void DataCombo::wheelEvent(QWheelEvent* event)
+{
+    EnsureList();
+    QComboBox::wheelEvent(event);
+}
+
 void DataCombo::SetText(const QString& text)
 {
     ShowComboText(*this, text, Qt::MatchFixedString);
@@ -62,11 +96,15 @@ int DataCombo::MatchIndex() const
     const QString text = currentText();
     if (text.isEmpty())
         return -1;
+    // A text is checked against the whole list: one not read yet is read now. Reading it changes
+    // what the combo holds, not what it shows.
+    const_cast<DataCombo*>(this)->EnsureList();
     return findText(text, Qt::MatchFixedString);
 }
 
 void DataCombo::showPopup()
 {
+    EnsureList();
     QComboBox::showPopup();
     const QString typed = currentText();
     if (typed.isEmpty())
@@ -89,6 +127,7 @@ QVariant DataCombo::BoundText() const
 
 void DataCombo::SetBoundText(const QVariant& value)
 {
+    EnsureList();
     const QString wanted = PlainText(value);
     for (int i = 0; i < count(); ++i) {
         if (PlainText(itemData(i)) == wanted) {

@@ -3,9 +3,14 @@
 // text is an entry of the list, which the forms check when the combo loses the focus. Its list,
 // opened (Alt+Down, the arrow), opens at what was typed: the entry it names, else the first
 // that begins with it; opening the list is no leaving of the combo (Events.h).
+//
+// A list over many rows (a year's taka numbers) is given as a reader rather than as rows: it is
+// read when the user first wants it (opens the list, types into the box, turns the wheel) or a
+// check asks for it (MatchedWithList, BoundText), once, and not when the form opens.
 #pragma once
 #include <QComboBox>
 #include <QVariant>
+#include <functional>
 
 class Recordset;
 
@@ -25,6 +30,14 @@ public:
     void SetRowSource(const QStringList& fieldNames, const QList<QVariantList>& records);
     void SetRowSource(Recordset& recordset);
 
+    // The list to be read by `reader` when it is first wanted; the list held is dropped, the text
+    // stays. The reader fills the list (SetRowSource, or clear() for none).
+    void SetListReader(std::function<void(DataCombo&)> reader);
+    // Reads the list now when it is given by a reader not yet read.
+    void EnsureList();
+    // False while the list is given by a reader that has not been read.
+    bool ListRead() const { return !reader_; }
+
     QString Text() const { return currentText(); }
     void SetText(const QString& text);
     // The bound value of the entry whose text is shown; Null when the text is not in the list.
@@ -35,9 +48,15 @@ public:
 
     void showPopup() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     int MatchIndex() const;
 
     QString listField_;
     QString boundColumn_;
+    // The reader of a list not yet read; empty once read.
+    std::function<void(DataCombo&)> reader_;
 };

@@ -1,7 +1,5 @@
 #include "shell/reporting/MillReportFrame.h"
 
-#include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
@@ -9,9 +7,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Company.h"
-#include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NameBox.h"
+#include "shell/reporting/ComboList.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportControls.h"
 
@@ -142,51 +140,22 @@ void PickList::Fill()
     if (m_sources.empty())
         return;
     const PickSource& source = m_sources[std::size_t(Chosen())];
-    const QString text = m_combo->Text();
-    QStringList names;
-    QList<QVariantList> records;
-    try {
-        Recordset rs;
-        rs.Open(source.Sql, *CompanyConnection);
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            names << rs.Fields(i).Name();
-        while (!rs.Eof()) {
-            QVariantList record;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                record << rs.Fields(i).Value();
-            records << record;
-            rs.MoveNext();
-        }
-    } catch (const DbError&) {
-        // The list's source is kept by a part of the program this file does not have yet: no
-        // list, so that only an empty text (all names) passes.
-        records.clear();
-    }
-    QString field;
-    for (const QString& name : names)
-        if (name.compare(source.ListField, Qt::CaseInsensitive) == 0)
-            field = name;
-    if (records.isEmpty() || field.isEmpty()) {
-        m_combo->SetListField(QString());
-        m_combo->SetBoundColumn(QString());
-        m_combo->clear();
-    } else {
-        m_combo->SetListField(field);
-        m_combo->SetBoundColumn(field);
-        m_combo->SetRowSource(names, records);
-    }
-    m_combo->SetText(text);
+    ComboListWhenWanted(*m_combo, source.Sql, source.ListField);
 }
 
 bool PickList::Accepts() const
 {
     const QString text = m_combo->Text().trimmed();
+    if (!text.isEmpty())
+        m_combo->EnsureList();
     return text.isEmpty() || m_combo->findText(text, Qt::MatchFixedString) >= 0;
 }
 
 QString PickList::Name() const
 {
     const QString text = m_combo->Text().trimmed();
+    if (!text.isEmpty())
+        m_combo->EnsureList();
     // A name typed in another case selects the name as the list spells it.
     const int at = m_combo->findText(text, Qt::MatchFixedString);
     return at >= 0 ? m_combo->itemText(at) : text;

@@ -83,9 +83,10 @@ struct PickSource
     QString ListField;
 };
 
-// A data combo over one of several sources: the source of the checked option is read when the
-// form loads and again on each click of an option (the text emptied); leaving the combo with a
-// text that is not in its list (letter case aside) is refused and the focus goes back.
+// A data combo over one of several sources: the list of the checked option is set when the form
+// loads and again on each click of an option (the text emptied), and read when the user first
+// opens it or types into it, or a check needs it; a form's opening reads none. Leaving the combo
+// with a text that is not in its list (letter case aside) is refused and the focus goes back.
 class PickList : public QObject
 {
     Q_OBJECT
@@ -96,7 +97,7 @@ public:
 
     // A source chosen by an option button, or the combo's only source (option nullptr).
     void AddSource(QRadioButton* option, PickSource source);
-    // Reads the list of the chosen source; the text stays.
+    // Sets the list to the chosen source's, read when it is first wanted; the text stays.
     void Fill();
     // The index of the chosen source (0 when none is checked).
     int Chosen() const;
