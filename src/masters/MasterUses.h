@@ -17,7 +17,24 @@ struct MasterUse
     const char* Condition = nullptr;
     // The line the denial names for this use, for the forms that name it; nullptr for none.
     const char* Message = nullptr;
+    // What a save calls the master this column names when another PC has deleted it ("Party",
+    // "Sale Book"); nullptr for the master's own word.
+    const char* Caption = nullptr;
 };
+
+// A kind of master: its table, its key column, what it is called and the columns that name one.
+struct MasterKind
+{
+    const char* Table;
+    const char* Key;
+    const char* Caption;
+    const std::vector<MasterUse>& (*Uses)();
+};
+
+// The masters a save may name only while the file holds them (NamedMasters.h), with the lists
+// of their delete guards. The tax forms are not among them: a bill transferred from a challan
+// names the fixed form 11, whether or not the other company keeps it.
+const std::vector<MasterKind>& MasterKinds();
 
 // True when a row of one of the tables names `key`. The messages of the uses found are appended to
 // `reasons` (each followed by a line break), once each.

@@ -1,5 +1,6 @@
 #include "vouchers/VoucherStore.h"
 
+#include "masters/NamedMasters.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -165,8 +166,10 @@ void SaveVoucher(Connection& cn, Voucher& voucher)
     Voucher draft = voucher;
     NormaliseVoucher(draft);
     Transaction transaction(cn);
+    NamedMastersWatch named(cn, QStringLiteral("tbl_TrnMan"));
     draft.SrNo = NextVoucherNumber(cn, draft.Type);
     WriteVoucherRows(cn, draft);
+    named.Check();
     transaction.Commit();
     voucher = draft;
 }
@@ -182,7 +185,9 @@ bool ReplaceVoucher(Connection& cn, Voucher& voucher)
     const QList<Reconciliation::VoucherMark> marks =
         Reconciliation::MarksOf(cn, draft.Type, draft.SrNo);
     DeleteRows(cn, draft.Type, draft.SrNo);
+    NamedMastersWatch named(cn, QStringLiteral("tbl_TrnMan"));
     WriteVoucherRows(cn, draft);
+    named.Check();
     Reconciliation::RestoreMarks(cn, draft.Type, draft.SrNo, marks);
     transaction.Commit();
     voucher = draft;

@@ -70,7 +70,8 @@ std::optional<Voucher> LoadVoucher(Connection& connection, const QString& type, 
 // Whole writes, each one transaction. Save numbers the voucher (voucher.SrNo set); Replace
 // rewrites it under its own SrNo (a row that is still the same entry keeps the bank's clearing
 // mark) and is false when it is no longer stored. Both throw DbError
-// for a voucher that does not balance, writing nothing.
+// for a voucher that does not balance, and MasterGoneError for one naming an account another PC
+// deleted, writing nothing.
 void SaveVoucher(Connection& connection, Voucher& voucher);
 bool ReplaceVoucher(Connection& connection, Voucher& voucher);
 void DeleteVoucher(Connection& connection, const QString& type, qlonglong srNo);

@@ -6,7 +6,9 @@
 #include "bills/purchase/PurchaseBillStore.h"
 #include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
+#include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRenderer.h"
 #include "platform/system/RegionalFormats.h"
@@ -22,6 +24,7 @@
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
+#include "vouchers/VoucherStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -1229,6 +1232,135 @@ TEST_F(SaleForm, AReadLoginIsToldAndNothingIsWritten)
               QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_TRUE(Text(form, "txtSrNo").isEmpty());
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan")), 0);
+}
+
+// A master picked on PC A and deleted on PC B before A saves (nothing stored named it, so B's
+// delete guard let it go): the save is refused naming the master, nothing is written, and the
+// trial balance over the accounts the file holds still tallies. A party moved onto a stored bill
+// and an item on a new bill's last line through the form; a purchase bill's party and a journal's
+// last account through the stores the other forms write with.
+TEST_F(SaleForm, ASaveNamingAMasterAnotherPcDeletedIsRefused)
+{
+    const qlonglong gamma = 110, gammaCloth = 9;
+    const auto addMasters = [&] {
+        Db().Execute(QStringLiteral("INSERT OR IGNORE INTO tbl_AccountMaster (Code, Name, GrpCode) "
+                                    "VALUES (?, 'GAMMA MILLS', '6500')"),
+                     {gamma});
+        Db().Execute(QStringLiteral("INSERT OR IGNORE INTO tbl_ItemMaster (Code, Name, SaleRate) "
+                                    "VALUES (?, 'GAMMA CLOTH', 10)"),
+                     {gammaCloth});
+    };
+    auto otherPc = OtherPc();
+    // PC B deletes the master as its form does: only while nothing stored names it.
+    const auto deleteOnOtherPc = [&](const char* table, qlonglong code) {
+        const auto& uses =
+            QLatin1String(table) == QLatin1String("tbl_AccountMaster") ? AccountUses() : ItemUses();
+        ASSERT_FALSE(MasterInUse(*otherPc, uses, code)) << table;
+        otherPc->Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(QLatin1String(table)),
+                         {code});
+    };
+    const auto heldBalance = [&] {
+        return Value(QStringLiteral("SELECT round(coalesce(sum(Damt), 0) - coalesce(sum(Camt), 0), "
+                                    "2) FROM tbl_TrnMan t WHERE EXISTS (SELECT 1 FROM "
+                                    "tbl_AccountMaster a WHERE a.Code = t.AccCode)"))
+            .toDouble();
+    };
+    const auto rows = [&](const char* table) {
+        return Count(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+    };
+
+    // The stored bill S2 to RAMA, shown; its party moved to GAMMA MILLS on the form.
+    addMasters();
+    frmSaleEntry& form = Open("Credit");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("S2"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+             QStringLiteral("100"), false);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    const QList<QVariantMap> stored = StoredRows(
+        QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"), QStringLiteral("SAL"), 1);
+
+    struct Case
+    {
+        const char* name;
+        std::function<QString()> save; // what the user is told
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a stored sale bill moved to a party",
+         [&] {
+             Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("GAMMA"));
+             EXPECT_EQ(Text(form, "txtPartyName"), QStringLiteral("GAMMA MILLS"));
+             deleteOnOtherPc("tbl_AccountMaster", gamma);
+             boxes->Answer(vbYes); // "Are You Sure..?"
+             Click(form, QStringLiteral("cmd(2)"));
+             return boxes->Shown().back().prompt;
+         },
+         "Party GAMMA MILLS Has Been Deleted On Another PC. Not Saved..."},
+        {"a new sale bill's last line's item",
+         [&] {
+             Click(form, QStringLiteral("cmd(0)"));
+             Type(form, QStringLiteral("txtBillNo"), QStringLiteral("S3"));
+             Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+             TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+                      QStringLiteral("100"), true);
+             Press(Qt::Key_Return); // "Ne&w Item Details"
+             TypeLine(form, QStringLiteral("GAMMA"), QStringLiteral("1"), QStringLiteral("5"),
+                      QStringLiteral("10"), false);
+             deleteOnOtherPc("tbl_ItemMaster", gammaCloth);
+             Click(form, QStringLiteral("cmd(1)"));
+             return boxes->Shown().back().prompt;
+         },
+         "Item GAMMA CLOTH Has Been Deleted On Another PC. Not Saved..."},
+        {"a purchase bill's party",
+         [&] {
+             PurchaseBill bill =
+                 OneLinePurchase(QStringLiteral("PUR"), QStringLiteral("P-1"), gamma, 1, 10, 50);
+             deleteOnOtherPc("tbl_AccountMaster", gamma);
+             QString message;
+             EXPECT_FALSE(PurchaseBills().Save(Db(), bill, message));
+             return message;
+         },
+         "Party GAMMA MILLS Has Been Deleted On Another PC. Not Saved...\r\n\n"},
+        {"a journal's last account",
+         [&] {
+             Voucher journal{.Type = QStringLiteral("JRN"),
+                             .Date = QDate::currentDate(),
+                             .Rows = {VoucherRow{.AccCode = kExpenseAccount, .Damt = 500},
+                                      VoucherRow{.AccCode = kParty, .Camt = 250},
+                                      VoucherRow{.AccCode = gamma, .Camt = 250}}};
+             deleteOnOtherPc("tbl_AccountMaster", gamma);
+             try {
+                 SaveVoucher(Db(), journal);
+             } catch (const DbError& error) {
+                 return error.Text();
+             }
+             return QString();
+         },
+         "Account GAMMA MILLS Has Been Deleted On Another PC. Not Saved..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addMasters();
+        const qlonglong bills = rows("tbl_SalMan"), lines = rows("tbl_SalTrn"),
+                        purchases = rows("tbl_PurMan"), ledger = rows("tbl_TrnMan");
+        EXPECT_EQ(c.save(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(rows("tbl_SalMan"), bills);
+        EXPECT_EQ(rows("tbl_SalTrn"), lines);
+        EXPECT_EQ(rows("tbl_PurMan"), purchases);
+        EXPECT_EQ(rows("tbl_TrnMan"), ledger);
+        EXPECT_EQ(StoredRows(QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"),
+                             QStringLiteral("SAL"), 1),
+                  stored);
+        EXPECT_EQ(heldBalance(), 0);
+    }
+    // Codes of none (no agent) name nothing, and a master still held is saved as ever.
+    PurchaseBill bill =
+        OneLinePurchase(QStringLiteral("PUR"), QStringLiteral("P-2"), kParty, 1, 10, 50);
+    QString message;
+    EXPECT_TRUE(PurchaseBills().Save(Db(), bill, message)) << message.toStdString();
+    EXPECT_EQ(heldBalance(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // tools over the taka production lines.
 #include "MastersFixture.h"
 
+#include "masters/MasterUses.h"
 #include "masters/frmItemMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
@@ -139,6 +140,54 @@ TEST_F(ItemMaster, UpdateUnderItsOwnNamePasses)
     EXPECT_EQ(
         Value(QStringLiteral("select SaleRate from tbl_ItemMaster where Code = 1")).toDouble(),
         45.5);
+}
+
+// The item group GREY picked on this PC and deleted on another (no item named it yet, so its
+// delete guard let it go): a new item, or a stored one moved into it, is refused naming the group
+// (by its code, as no pick list showed it) and nothing is written; a group still held saves.
+TEST_F(ItemMaster, AnItemGroupAnotherPcDeletedIsNotNamed)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(1, 'POLY 75', 1)"));
+    const QString refusal =
+        QStringLiteral("Item Group (Code 2) Has Been Deleted On Another PC. Not Saved...");
+    auto otherPc = OtherPc();
+    const auto deleteGrey = [&] {
+        ASSERT_FALSE(MasterInUse(*otherPc, ItemGroupUses(), 2));
+        otherPc->Execute(QStringLiteral("delete from tbl_ItemGroupMaster where Code = 2"));
+    };
+    frmItemMaster& form = Open();
+    ASSERT_EQ(form.txtCode->text(), QStringLiteral("1"));
+
+    // A stored item moved into the group.
+    HelpListKey = QStringLiteral("ItemMasterGroup");
+    form.FindRecord(QStringLiteral("2"));
+    deleteGrey();
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(boxes->Shown().back().prompt, refusal);
+    EXPECT_EQ(Value(QStringLiteral("select ItemGroupCode from tbl_ItemMaster where Code = 1")), 1);
+
+    // A new item of the group.
+    Exec(QStringLiteral("insert into tbl_ItemGroupMaster (Code, Name) values (2, 'GREY')"));
+    Click(form, QStringLiteral("cmd(0)"));
+    Type(form, QStringLiteral("txtName"), QStringLiteral("GREY 60"));
+    HelpListKey = QStringLiteral("ItemMasterGroup");
+    form.FindRecord(QStringLiteral("2"));
+    deleteGrey();
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Shown().back().prompt, refusal);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_ItemMaster")), 1);
+    EXPECT_EQ(Placeholders(2), 0);
+
+    // The group the file holds: saved, with its placeholder lines.
+    HelpListKey = QStringLiteral("ItemMasterGroup");
+    form.FindRecord(QStringLiteral("1"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Value(QStringLiteral("select ItemGroupCode from tbl_ItemMaster where Name = "
+                                   "'GREY 60'")),
+              1);
+    EXPECT_EQ(Placeholders(2), 2);
 }
 
 TEST_F(ItemMaster, NumericBoxesFollowTheirRules)

@@ -164,6 +164,9 @@ void MainWindowFixture::SaveASaleBill()
     CompanyConnection->Execute(
         QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
                        "(101, 'RAMA TEXTILES', 6500)"));
+    // The bill's line names an item the file holds, as every saved bill does.
+    CompanyConnection->Execute(
+        QStringLiteral("insert or ignore into tbl_ItemMaster (Code, Name) values (1, 'GREY')"));
     SaleBill bill;
     bill.Date = YearStartDate;
     bill.BVno = QStringLiteral("A-1");

@@ -152,7 +152,10 @@ TEST_F(RefillAccountsWalk, TheItemStockIsNeverThatOfTheLineShownBefore)
     bill.Lines = {poplin, gone};
     RecomputeSaleBill(bill, SaleSettings::FromCompany());
     QString message;
+    // Saved while the master held it (a save names no item the file lacks), then removed.
+    Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name) VALUES (99, 'OLD SATIN')"));
     ASSERT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+    Exec(QStringLiteral("DELETE FROM tbl_ItemMaster WHERE Code = 99"));
 
     Form& form = OpenByMenu("mnuCreditSalesEntry", "frmSaleEntry");
     Click(form, QStringLiteral("cmd(8)")); // the last bill

@@ -620,8 +620,8 @@ TEST_F(TakaChallan, TwoPcsCannotPutOneTakaOnTwoChallans)
     EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
 }
 
-// Update rewrites the lines under the same SrNo (a line whose item has gone is kept); the header
-// rules fail together in one box; delete frees the takas.
+// Update rewrites the lines under the same SrNo (a line keeps its own item); the header rules fail
+// together in one box; delete frees the takas.
 TEST_F(TakaChallan, UpdateAndDeleteRewriteOrFreeTheLines)
 {
     auto& form = NewChallan(QStringLiteral("A17"));
@@ -640,6 +640,9 @@ TEST_F(TakaChallan, UpdateAndDeleteRewriteOrFreeTheLines)
 
     Click(form, QStringLiteral("cmd(7)"));
     ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    // An item of its own on the line (one the file holds: a save names no item another PC
+    // deleted).
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (999, 'OLD GREY')"));
     Exec(QStringLiteral("update tbl_LoomsChallanTrn set ItemCode = 999 where TakaNo = 'T2'"));
     Click(form, QStringLiteral("cmd(8)"));
     Click(form, QStringLiteral("cmd(7)"));

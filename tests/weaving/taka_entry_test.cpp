@@ -1125,3 +1125,75 @@ TEST_F(TakaEntry, ATakaIsRecordedOnTheBeamsTheLoomCarriesNow)
         << boxes->Prompts().join(u'|').toStdString();
     EXPECT_EQ(Value("select BeamCompleted from tbl_LoomsBeamEntry where BeamNo = 'B0'"), "YES");
 }
+
+// Taka A1 shown with its number box open (on no challan, not re-measured); another PC then puts
+// A1 on a challan or re-measures it. A1X typed in the box is refused inside the update, naming the
+// taka and what holds it: A1 stays, the challan's line still names a taka that exists, and no
+// A1X comes into the stock. The same metres typed under the old number are still saved, and a
+// taka nothing holds is renamed.
+TEST_F(TakaEntry, ATakaAnotherPcSentKeepsItsNumber)
+{
+    struct Case
+    {
+        const char* name;
+        const char* meanwhile; // run by the other PC, ';' between statements
+        const char* refusal;   // empty: the rename is saved
+    };
+    const Case cases[] = {
+        {"put on challan 1",
+         "insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode) values (1, "
+         "'1', '2010-05-03', 0);insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, Mtrs, Wt) "
+         "values (1, 1, 'A1', 60, 10)",
+         "Taka No. A1 Has Been Put On Challan No. 1 On Another PC Since It Was Shown. Its Number "
+         "Cannot Be Changed...\r\n\n"},
+        {"re-measured", "insert into tbl_LoomsTPEntry (TakaNo) values ('a1')",
+         "Taka No. A1 Has Been Put On T.P. Entry On Another PC Since It Was Shown. Its Number "
+         "Cannot Be Changed...\r\n\n"},
+        {"another taka on the challan", // challan 1 holds A2: A1 is free to be renamed
+         "insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode) values (1, "
+         "'1', '2010-05-03', 0);insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, Mtrs, Wt) "
+         "values (1, 1, 'A2', 60, 10)",
+         ""},
+    };
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    auto otherPc = OtherPc();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"tbl_LoomsChallanMan", "tbl_LoomsChallanTrn", "tbl_LoomsTPEntry",
+                                  "tbl_LoomsProductionTrn", "tbl_LoomsProductionMan"})
+            Exec(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        frmLoomsProductionEntry& form = Open(); // on a new taka: none is saved
+        TypeTaka(form, "A1", 60, {{"30", "30"}});
+        Click(form, "cmd(1)");
+        Click(form, "cmd(7)");
+        ASSERT_EQ(form.txtTakaNo->text(), "A1");
+        ASSERT_TRUE(form.txtTakaNo->isEnabled());
+
+        for (const QString& statement : QString::fromLatin1(c.meanwhile).split(u';'))
+            otherPc->Execute(statement);
+        form.txtTakaNo->clear();
+        Type(form, "txtTakaNo", "A1X");
+        if (!*c.refusal)
+            boxes->Answer(vbYes); // "Are you sure..?": a refusal comes before it
+        Click(form, "cmd(2)");
+        if (*c.refusal) {
+            EXPECT_EQ(boxes->Prompts().back(), QString::fromLatin1(c.refusal));
+            EXPECT_EQ(boxes->Shown().back().title, "Taka Entry");
+            EXPECT_EQ(Value("select group_concat(TakaNo) from tbl_LoomsProductionMan"), "A1");
+            // Under its old number the taka's other figures may still be corrected.
+            form.txtTakaNo->clear();
+            Type(form, "txtTakaNo", "A1");
+            form.txtDesignNo->clear();
+            Type(form, "txtDesignNo", "D9");
+            boxes->Answer(vbYes);
+            Click(form, "cmd(2)");
+            EXPECT_EQ(Value("select TakaNo || ' ' || DesignNo from tbl_LoomsProductionMan"),
+                      "A1 D9")
+                << boxes->Prompts().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(Value("select group_concat(TakaNo) from tbl_LoomsProductionMan"), "A1X")
+                << boxes->Prompts().join(u'|').toStdString();
+        }
+        form.Unload();
+    }
+}

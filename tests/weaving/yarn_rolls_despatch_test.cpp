@@ -4,6 +4,7 @@
 #include "DespatchFixture.h"
 #include "support/PickList.h"
 
+#include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -140,6 +141,48 @@ TEST_F(YarnDespatch, ACartonOutOfStockOrOnAnotherChallanIsRefused)
                              "This Carton No. Has Already Left The Stock...\r\n\n"
                              "This Carton No. Does Not Exists In Stock...\r\n\n"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsYarnDespChlTrn")), 1);
+}
+
+// The party GAMMA MILLS picked on this PC and deleted on another before the save (no entry named
+// it, so its delete guard let it go): the challan is refused naming the party, and its carton
+// stays in stock; picked again as BETA, the same challan saves.
+TEST_F(YarnDespatch, AChallanToAPartyAnotherPcDeletedIsRefused)
+{
+    Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values (110, 'GAMMA "
+                        "MILLS', '6500')"));
+    auto& form = Open<Form>();
+    ChallanVoucher& c = form.Challan();
+    Type(form, QStringLiteral("txtChallanNo"), QStringLiteral("Y-1"));
+    c.dtChallanDt->setDate(QDate(2024, 6, 1));
+    Click(form, QStringLiteral("cmdGetPartyName"));
+    PickFromHelp(QStringLiteral("GAMMA"));
+    Activate(form);
+    ASSERT_EQ(c.txtPartyCode->text(), QStringLiteral("110"));
+    Press(Qt::Key_Return);
+    PickFromHelp(QStringLiteral("C-101"));
+    Activate(form);
+    boxes->Answer(vbNo); // Add Another Carton...?
+    Press(Qt::Key_Return);
+
+    auto otherPc = OtherPc();
+    ASSERT_FALSE(MasterInUse(*otherPc, AccountUses(), 110));
+    otherPc->Execute(QStringLiteral("delete from tbl_AccountMaster where Code = 110"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Prompts().back(),
+              QStringLiteral("Party GAMMA MILLS Has Been Deleted On Another PC. Not Saved..."));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsYarnDespChlMan")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsYarnDespChlTrn")), 0);
+    EXPECT_EQ(Value(QStringLiteral("select RetOrIssueDate from qry_LoomsYarnCartonWiseBal where "
+                                   "CartonNo = 'C-101'")),
+              QVariant());
+
+    Click(form, QStringLiteral("cmdGetPartyName"));
+    PickFromHelp(QStringLiteral("BETA"));
+    Activate(form);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Value(QStringLiteral("select PartyCode from tbl_LoomsYarnDespChlMan")),
+              QVariant(qlonglong(kOtherParty)))
+        << boxes->Prompts().join('|').toStdString();
 }
 
 class RollsDespatch : public DespatchFixture

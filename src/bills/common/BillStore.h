@@ -42,11 +42,12 @@ template <class Bill> struct BillStoreOf
     // The bill forms' header table (SrNo within Type); `connection` null for the open company's.
     RecordEntryOptions HeaderOptions(const QString& type, Connection* connection = nullptr) const;
     // A new bill under the next SrNo of its type (set into bill.SrNo). False, with the messages,
-    // when the check fails; nothing is written then.
+    // when the check fails or the bill names a master another PC deleted; nothing is written
+    // then.
     bool Save(Connection& connection, Bill& bill, QString& message) const;
     // The stored bill bill.Type / bill.SrNo rewritten under the same SrNo; the settlements of
-    // cash and bank vouchers against it stay. False, with the messages, when the check fails or
-    // the bill is no longer stored.
+    // cash and bank vouchers against it stay. False, with the messages, when the check fails,
+    // the bill names a master another PC deleted or the bill is no longer stored.
     bool Update(Connection& connection, Bill& bill, QString& message) const;
     // The bill removed with its rows and its settlements. False, with the refusal, when the kind
     // refuses it, or when the bill is no longer stored; nothing is removed then.

@@ -4,6 +4,7 @@
 #include "bills/common/BillRecordFields.h"
 #include "bills/common/BillRows.h"
 #include "bills/common/BillStore.h"
+#include "masters/NamedMasters.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "shell/forms/RecordEntryTable.h"
@@ -25,7 +26,7 @@ RecordEntryOptions BillStoreOf<Bill>::HeaderOptions(const QString& type,
 // forms do, inside one transaction with the new SrNo and the checks.
 template <class Bill>
 bool BillStoreOf<Bill>::Save(Connection& cn, Bill& bill, QString& message) const
-{
+try {
     Transaction transaction(cn);
     Bill draft = bill;
     draft.SrNo = 0;
@@ -42,11 +43,15 @@ bool BillStoreOf<Bill>::Save(Connection& cn, Bill& bill, QString& message) const
     transaction.Commit();
     bill = draft;
     return true;
+} catch (const MasterGoneError& gone) {
+    // Rolled back: the bill named a master another PC deleted meanwhile.
+    message = gone.Text() + MsgLineBreak;
+    return false;
 }
 
 template <class Bill>
 bool BillStoreOf<Bill>::Update(Connection& cn, Bill& bill, QString& message) const
-{
+try {
     Transaction transaction(cn);
     Bill draft = bill;
     Normalise(draft);
@@ -66,6 +71,9 @@ bool BillStoreOf<Bill>::Update(Connection& cn, Bill& bill, QString& message) con
     transaction.Commit();
     bill = draft;
     return true;
+} catch (const MasterGoneError& gone) {
+    message = gone.Text() + MsgLineBreak;
+    return false;
 }
 
 template <class Bill>

@@ -347,6 +347,25 @@ void Connection::Close()
     m_db = nullptr;
     m_file.clear();
     m_readOnlyLogin = false;
+    m_rowWatch = nullptr;
+}
+
+Connection::RowWatch Connection::WatchRows(RowWatch watch)
+{
+    RequireOpen();
+    RowWatch previous = std::move(m_rowWatch);
+    m_rowWatch = std::move(watch);
+    sqlite3_update_hook(m_db, m_rowWatch ? &Connection::RowWritten : nullptr, this);
+    return previous;
+}
+
+void Connection::RowWritten(void* self, int op, const char* database, const char* table,
+                            long long rowid)
+{
+    Q_UNUSED(database);
+    auto* connection = static_cast<Connection*>(self);
+    if (op != SQLITE_DELETE && connection->m_rowWatch)
+        connection->m_rowWatch(op == SQLITE_INSERT, table, rowid);
 }
 
 void Connection::RequireOpen() const

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,13 @@ public:
     // RollbackAll on every open connection of the program.
     static void RollbackAllConnections() noexcept;
 
+    // Told of each row an INSERT (`inserted`) or UPDATE writes through this connection, by its
+    // table and rowid, while set: a save that checks what its rows name before it commits. The
+    // watch may run no statement. Returns the watch it replaces, which a nested save's watch
+    // passes each row on to; an empty function sets none.
+    using RowWatch = std::function<void(bool inserted, const char* table, qint64 rowid)>;
+    RowWatch WatchRows(RowWatch watch);
+
     // A "Read" login's connection allows reads, transactions and savepoints, and writes only to
     // the work tables (tbl_Temp...) and their in-use flags; it refuses every other write, DDL but
     // on work tables, ATTACH, DETACH, ANALYZE and every PRAGMA that sets a value.
@@ -157,6 +165,8 @@ private:
     static int Authorize(void* self, int action, const char* a, const char* b, const char* c,
                          const char* d);
     static int WaitWhileBusy(void* self, int attempt);
+    static void RowWritten(void* self, int op, const char* database, const char* table,
+                           long long rowid);
     void RequireOpen() const;
     // Throws when the open transaction was lost (see BeginTrans).
     void RequireTransactionIntact();
@@ -192,6 +202,7 @@ private:
     bool m_transactionLost = false;
     qint64 m_busySince = 0; // when the present wait for a busy file began (ms since the epoch)
     bool m_readOnlyLogin = false;
+    RowWatch m_rowWatch;
     bool m_refused = false;
     QByteArray m_indexBeingMade; // a work table's index a "Read" login is making
     std::unique_ptr<StatementCache> m_cache;

@@ -15,6 +15,8 @@ public:
     explicit RecordEntryTable(const RecordEntryOptions& options) : m_options(options) {}
 
     Connection& Db() const;
+    // The table's name.
+    const QString& Name() const { return m_options.Table; }
 
     // The moves read one key at a time through the key's index, never the list of every key:
     // the stored key equal to `key` (compared as text, as shown) among the form's rows, or null;

@@ -1,5 +1,6 @@
 #include "shell/forms/RecordEntryWrites.h"
 
+#include "masters/NamedMasters.h"
 #include "shell/forms/RecordEntryFields.h"
 #include "shell/forms/RecordEntryTable.h"
 
@@ -10,16 +11,20 @@ QString RecordGoneMessage()
 
 void InsertRecord(const RecordEntryTable& table, RecordEntryFields& fields, const QVariant& key)
 {
+    NamedMastersWatch named(table.Db(), table.Name());
     table.Insert(key, fields.SaveColumns());
     fields.WriteWithRecord(table.Db(), key);
+    named.Check();
 }
 
 bool RewriteRecord(const RecordEntryTable& table, RecordEntryFields& fields, const QVariant& key)
 {
     fields.ReleaseWithRecord(table.Db(), key);
+    NamedMastersWatch named(table.Db(), table.Name());
     if (table.Update(key, fields.SaveColumns()) == 0)
         return false;
     fields.RewriteWithRecord(table.Db(), key);
+    named.Check();
     return true;
 }
 

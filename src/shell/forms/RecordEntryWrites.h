@@ -2,7 +2,9 @@
 // rewrite and take back with it. The form runs them inside its writing transaction; an entry
 // written without its form (a whole-bill store) runs the very same steps with its own fields, so
 // both leave the same rows. Each runs inside the caller's transaction on the table's file; a
-// false return means the record is no longer stored, and the caller rolls back.
+// false return means the record is no longer stored, and the caller rolls back. What the writes
+// store names only masters the file holds at that moment: a code of one another PC deleted since
+// the form showed it throws MasterGoneError (masters/NamedMasters.h), naming the master.
 #pragma once
 
 #include <QString>

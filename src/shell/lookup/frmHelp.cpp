@@ -6,6 +6,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "shell/data/ShownNames.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -18,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -257,8 +259,23 @@ void frmHelp::GetNameFromGrid()
     pick.Record = record;
     pick.Key = PlainText(record.value(list_->KeyField));
     Tag = pick.Key;
+    RememberPickedName(record);
     if (QWidget* target = Target(); target && handBack_ && handBack_->Pick)
         handBack_->Pick(*target, pick);
+}
+
+// The master's name as picked, for a save that finds the master deleted by another PC since.
+void frmHelp::RememberPickedName(const QVariantMap& record) const
+{
+    static const QRegularExpression from(QStringLiteral("\\bfrom\\s+(tbl_\\w+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch table = from.match(list_->Select);
+    if (list_->Connection != HelpConnection::Company || !table.hasMatch() || !CompanyConnection ||
+        !record.contains(QStringLiteral("Name")))
+        return;
+    RememberShownName(CompanyConnection->DataFile(), table.captured(1),
+                      PlainText(record.value(list_->KeyField)),
+                      PlainText(record.value(QStringLiteral("Name"))));
 }
 
 void frmHelp::PickAndClose()

@@ -51,6 +51,7 @@ private:
     void SearchTextChanged();
     void HideRowsNotBeginningWith(const QString& text);
     void PickAndClose();
+    void RememberPickedName(const QVariantMap& record) const;
     void CloseAfterPick();
     void Skip();
     void NewRecord();

@@ -7,6 +7,7 @@
 #include "platform/system/RegionalFormats.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/helpers/NumberFormat.h"
+#include "weaving/despatch/common/TakaChallans.h"
 #include "weaving/production/Beams.h"
 
 #include <algorithm>
@@ -78,25 +79,7 @@ QList<BeamFigures> FigureBeams(Connection& connection, const QString& sql,
     return beams;
 }
 
-} // namespace
-
-QList<BeamFigures> OpenBeamsOfLoom(Connection& connection, const QVariant& loomCode)
-{
-    return FigureBeams(connection,
-                       QStringLiteral("SELECT BeamNo, BeamPosition FROM tbl_LoomsBeamEntry WHERE "
-                                      "LoomCode = ? AND %1 ORDER BY SrNo")
-                           .arg(QLatin1String(OpenBeamCondition)),
-                       {loomCode});
-}
-
-QList<BeamFigures> BeamsOfTaka(Connection& connection, const QVariant& srNo)
-{
-    return FigureBeams(connection,
-                       QStringLiteral("SELECT BeamNo, BeamPosition FROM qry_LoomsBeamNosInTaka "
-                                      "WHERE SrNo = ?"),
-                       {srNo});
-}
-
+// The beams part of TakaChangedSinceShown.
 QString BeamsChangedSinceShown(Connection& cn, const QVariant& loomCode, bool newTaka,
                                const QList<BeamFigures>& shown)
 {
@@ -138,6 +121,66 @@ QString BeamsChangedSinceShown(Connection& cn, const QVariant& loomCode, bool ne
             return changed.arg(beam.BeamNo);
     }
     return QString();
+}
+
+// The number part: a saved taka typed under another number while its stored number is held.
+QString TakaNoHeldSinceShown(Connection& cn, const QVariant& srNo, const QString& typed)
+{
+    const QString stored =
+        PlainText(
+            FirstValue(cn,
+                       QStringLiteral("SELECT TakaNo FROM tbl_LoomsProductionMan WHERE SrNo = ?"),
+                       {srNo}))
+            .trimmed();
+    if (stored.isEmpty() || stored.compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
+        return {};
+    const QString holder = WhatHoldsTakaNo(cn, stored);
+    if (holder.isEmpty())
+        return {};
+    return QStringLiteral("Taka No. %1 Has Been Put On %2 On Another PC Since It Was Shown. Its "
+                          "Number Cannot Be Changed...")
+        .arg(stored, holder);
+}
+
+} // namespace
+
+QList<BeamFigures> OpenBeamsOfLoom(Connection& connection, const QVariant& loomCode)
+{
+    return FigureBeams(connection,
+                       QStringLiteral("SELECT BeamNo, BeamPosition FROM tbl_LoomsBeamEntry WHERE "
+                                      "LoomCode = ? AND %1 ORDER BY SrNo")
+                           .arg(QLatin1String(OpenBeamCondition)),
+                       {loomCode});
+}
+
+QList<BeamFigures> BeamsOfTaka(Connection& connection, const QVariant& srNo)
+{
+    return FigureBeams(connection,
+                       QStringLiteral("SELECT BeamNo, BeamPosition FROM qry_LoomsBeamNosInTaka "
+                                      "WHERE SrNo = ?"),
+                       {srNo});
+}
+
+QString WhatHoldsTakaNo(Connection& cn, const QString& takaNo)
+{
+    const QString number = takaNo.trimmed();
+    if (number.isEmpty())
+        return {};
+    if (const std::optional<QString> challanNo = ChallanOfTaka(cn, number))
+        return QStringLiteral("Challan No. %1").arg(*challanNo);
+    if (AnyRow(cn, QStringLiteral("SELECT 1 FROM tbl_LoomsTPEntry WHERE TakaNo = ? COLLATE NOCASE"),
+               {number}))
+        return QStringLiteral("T.P. Entry");
+    return {};
+}
+
+QString TakaChangedSinceShown(Connection& cn, const TakaAsShown& shown)
+{
+    const QString beams =
+        BeamsChangedSinceShown(cn, shown.LoomCode, shown.SrNo.isNull(), shown.Beams);
+    if (!beams.isEmpty() || shown.SrNo.isNull())
+        return beams;
+    return TakaNoHeldSinceShown(cn, shown.SrNo, shown.TakaNo);
 }
 
 QString NextTakaNo(const QString& latest, const QString& prefix)

@@ -35,14 +35,28 @@ QList<BeamFigures> OpenBeamsOfLoom(Connection& connection, const QVariant& loomC
 // The beams a saved taka records, lower beam first, with their present figures.
 QList<BeamFigures> BeamsOfTaka(Connection& connection, const QVariant& srNo);
 
-// Inside a taka's writing transaction: empty while the file holds the beams as `shown` (read by
-// OpenBeamsOfLoom for a new taka of loom `loomCode`, by BeamsOfTaka for a saved one): each
+// A taka as its entry shows it, for the checks its save and update run inside their writing
+// transaction.
+struct TakaAsShown
+{
+    QVariant LoomCode;
+    QVariant SrNo;  // the saved taka's serial; null for a new taka
+    QString TakaNo; // the number in the Taka No. box
+    // Read by OpenBeamsOfLoom for a new taka, by BeamsOfTaka for a saved one.
+    QList<BeamFigures> Beams;
+};
+
+// What keeps a taka's number (its box closed): the challan line that despatched it, or its
+// re-measurement. "Challan No. 1", "T.P. Entry"; empty when nothing does.
+QString WhatHoldsTakaNo(Connection& connection, const QString& takaNo);
+
+// Inside a taka's writing transaction: empty while the file holds what the entry showed. Each
 // beam's complete mark as it was read, for a new taka the loom's open beams the ones shown, and
-// the place of a beam the taka reopens still free. Else what to tell the user: another PC closed a
-// beam, loaded one or took its place since, and the taka would be recorded on beams the loom no
-// longer carries (or would reopen a beam beside another).
-QString BeamsChangedSinceShown(Connection& connection, const QVariant& loomCode, bool newTaka,
-                               const QList<BeamFigures>& shown);
+// the place of a beam the taka reopens still free; a saved taka renumbered only while nothing
+// holds its stored number (a challan or a re-measurement another PC wrote since would keep naming
+// the old number). Else what to tell the user: the taka would be recorded on beams the loom no
+// longer carries (or would reopen a beam beside another), or renamed under a challan.
+QString TakaChangedSinceShown(Connection& connection, const TakaAsShown& shown);
 
 // The taka number proposed after the latest taka of all looms for a loom with `prefix`; nothing
 // when there is no taka yet.

@@ -494,10 +494,14 @@ void frmLoomsProductionEntry::ValidateFields(const QVariant& key, QString& messa
         fail(QStringLiteral("Beam Not Loaded On This Loom..."));
     if (beams_.isEmpty() || beams_.first().Position != QLatin1String("Lower Beam"))
         fail(QStringLiteral("Beam Not Loaded On This Loom..."));
-    // The beams as shown, checked here inside the writing transaction: another PC may have
-    // closed one, loaded one or taken a reopened beam's place since.
-    if (const QString changed = BeamsChangedSinceShown(
-            *CompanyConnection, qlonglong(LeadingValue(txtLoomCode->text())), key.isNull(), beams_);
+    // The beams and the taka's number as shown, checked here inside the writing transaction:
+    // another PC may have closed a beam, loaded one or taken a reopened beam's place since, or
+    // put the taka whose number is being changed on a challan.
+    if (const QString changed = TakaChangedSinceShown(
+            *CompanyConnection, {.LoomCode = qlonglong(LeadingValue(txtLoomCode->text())),
+                                 .SrNo = key,
+                                 .TakaNo = txtTakaNo->text(),
+                                 .Beams = beams_});
         !changed.isEmpty())
         fail(changed);
     const bool columns = TakaEntryGridStyle == QLatin1String("Columns");
