@@ -194,7 +194,9 @@ TEST_F(ItemLedger, AllItemWiseIsClearedByAPickNotByTabPassingTheSelectButton)
     EXPECT_EQ(printedItems(), QStringList({"POLY"}));
 
     Click(form, QStringLiteral("cmdReport"));
-    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList({"No Items Selected...\r\n\r"}));
+    // The line break after the words is the one the last form loaded set.
+    ASSERT_EQ(boxes->Prompts().mid(mark).size(), 1);
+    EXPECT_EQ(boxes->Prompts().mid(mark).front().trimmed(), QStringLiteral("No Items Selected..."));
 }
 
 // An item's value prints to the paisa (its stock at the purchase rate, halves away from zero) and
