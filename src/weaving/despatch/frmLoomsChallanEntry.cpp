@@ -65,6 +65,10 @@ RecordEntryOptions ChallanOptions()
     options.Key = KeyRule::NextFromOne;
     options.FirstRecordText = QStringLiteral("You are already on the first record...");
     options.LastRecordText = QStringLiteral("You are already on the last record...");
+    options.RecordName = QStringLiteral("Challan");
+    options.ChangedMessage = QStringLiteral(
+        "This Challan Has Been Changed On Another PC Since It Was Shown. Refresh It And Then "
+        "Update...");
     return options;
 }
 
@@ -273,6 +277,9 @@ void frmLoomsChallanEntry::Form_Load()
 {
     withoutStock_ = ChallanStockMode == QLatin1String("WithOutStock");
     Record().Options().Table = HeaderTable();
+    // The challan as shown is its header and its takas: an update of a challan another PC changed
+    // since (a taka taken back would be put back) is refused.
+    Record().Options().LineTables = {{LineTable(), {QStringLiteral("SrNo")}}};
     lines_->GridDimAndTitle();
     Record().Form_Load();
     SetBillButtons();
@@ -383,7 +390,6 @@ void frmLoomsChallanEntry::ClearFields()
     GridTotals();
     txtGridTextBox->hide();
     SetBillButtons();
-    shownStored_.reset();
 }
 
 void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
@@ -446,8 +452,6 @@ void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
     lines_->LoadLines(lines, colSrNo);
     GridTotals();
     SetBillButtons();
-    shownStored_ = StoredChallan(*CompanyConnection, HeaderTable(), LineTable(),
-                                 row.value(QStringLiteral("SrNo")).toLongLong());
 }
 
 void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
@@ -459,15 +463,6 @@ void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Challan No. Not Entered...") + MsgLineBreak;
     else if (ChallanNoTaken(*CompanyConnection, HeaderTable(), challanNo, key))
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
-    // The challan updated is the one shown: another PC may have taken a taka back off it since.
-    if (!key.isNull() && shownStored_ && shownStored_->SrNo == key.toLongLong()) {
-        const std::optional<ChallanAsShown> now =
-            StoredChallan(*CompanyConnection, HeaderTable(), LineTable(), key.toLongLong());
-        if (now && *now != *shownStored_)
-            message += QStringLiteral("This Challan Has Been Changed On Another PC Since It Was "
-                                      "Shown. Refresh It And Then Update...") +
-                       MsgLineBreak;
-    }
     // The lines, checked again here, inside the writing transaction: another PC may have put a
     // taka on its challan since it was typed.
     firstLineOfTaka_ = FirstLineOfEachTaka();
@@ -544,17 +539,6 @@ void frmLoomsChallanEntry::WriteWithRecord(Connection& connection, const QVarian
              RoundAsFormatted(ValueOfText(grid.TextMatrix(r, colWt)), 3), rate,
              ValueOfText(grid.TextMatrix(r, colAmount)), grid.TextMatrix(r, colRemarks).trimmed()});
     }
-    written_ = StoredChallan(connection, HeaderTable(), LineTable(), key.toLongLong());
-}
-
-void frmLoomsChallanEntry::AfterSave()
-{
-    shownStored_ = std::exchange(written_, std::nullopt);
-}
-
-void frmLoomsChallanEntry::AfterUpdate()
-{
-    shownStored_ = std::exchange(written_, std::nullopt);
 }
 
 void frmLoomsChallanEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
