@@ -88,6 +88,11 @@ RecordEntryOptions VoucherEntryOptions(const QString& type, const QString& title
     options.Where = QStringLiteral("TrnSrno = 1");
     options.Declined = DeclinedDelete::Silent;
     options.Key = KeyRule::NextFromOne;
+    // The voucher as shown is every row of it, the first one's included.
+    options.LineTables = {{kTable, {}}};
+    // The bank's clearing marks: an update keeps those of the rows it writes again unchanged.
+    options.OthersColumns = {QStringLiteral("Reconciled"), QStringLiteral("ReconciledDate")};
+    options.RecordName = QStringLiteral("Voucher");
     return options;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
+#include "support/ChangedMeanwhile.h"
 #include "support/KeptBalances.h"
 #include "support/PickList.h"
 
@@ -271,6 +272,39 @@ TEST_F(AccountMaster, ALinkedPartyIsPickedFromTheCompanionProgramsParties)
     form.UnloadWithoutAsking();
     LinkedPartyConnection.reset();
     LinkedPartyDbPath.clear();
+}
+
+// A master is a record as any other: an account another PC renamed or deleted since it was shown is
+// neither updated nor deleted over the other PC's change; with no other change it is updated twice
+// over and deleted.
+TEST_F(AccountMaster, AnAccountChangedOnAnotherPcIsNeitherUpdatedNorDeleted)
+{
+    frmAccountMaster& form = Open();
+    EnterAccount(form, QStringLiteral("gamma mills"));
+    const QString code = form.txtCode->text();
+    ASSERT_FALSE(code.isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+    const ShownRecordForm shown{
+        [&]() -> QWidget& {
+            frmAccountMaster& f = Open();
+            EXPECT_TRUE(f.Record().ShowRecordOf(code));
+            return f;
+        },
+        [](QWidget& f) {
+            static_cast<frmAccountMaster&>(f).txtAdd2->setText(QStringLiteral("NAVSARI"));
+        },
+        {{QStringLiteral("tbl_AccountMaster"), QStringLiteral("Code = %1").arg(code)},
+         {QStringLiteral("tbl_TrnMan"), QStringLiteral("AccCode = %1").arg(code)}}};
+    ExpectRefusedWhenChangedMeanwhile(
+        Db(), OtherPc(), *boxes, shown,
+        {{"Renamed",
+          {QStringLiteral("update tbl_AccountMaster set Name = 'GAMMA MILLS (B)' where Code = %1")
+               .arg(code)},
+          ChangedOnAnotherPc(QStringLiteral("Record"))},
+         {"Deleted",
+          {QStringLiteral("delete from tbl_TrnMan where AccCode = %1").arg(code),
+           QStringLiteral("delete from tbl_AccountMaster where Code = %1").arg(code)},
+          DeletedOnAnotherPc()}});
+    ExpectPlainUpdatesAndDelete(Db(), *boxes, shown);
 }
 
 } // namespace

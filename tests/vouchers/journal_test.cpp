@@ -1,6 +1,7 @@
 // Journal vouchers: lines typed into the boxes and moved into the grid, a voucher stored only when
 // it balances, its "JOU" ledger rows, numbering within the type, an update that keeps the bank's
 // clearing marks, and a declined delete that leaves everything as it was.
+#include "support/ChangedMeanwhile.h"
 #include "support/MastersFixture.h"
 #include "support/PickList.h"
 
@@ -550,6 +551,51 @@ TEST_F(Journal, NoToTheDeleteQuestionLeavesTheVoucherAndTheFormAsTheyWere)
     ProcessEvents();
     EXPECT_FALSE(frmJournalEntry::IsLoaded());
     EXPECT_EQ(boxes->Prompts().size(), 2);
+}
+
+// Journal 1 of three lines shown while another PC changes its second or last line, adds lines,
+// moves its date or deletes it: Update and Delete are refused aloud and the other PC's voucher
+// stays; with no other change the voucher is updated twice over and deleted.
+TEST_F(Journal, AVoucherChangedOnAnotherPcIsNeitherUpdatedNorDeleted)
+{
+    auto& form = Open();
+    form.DTPicker1->setDate(QDate(2024, 6, 1));
+    AddLine(form, kBank, 100, 0);
+    AddLine(form, kAlpha, 0, 60);
+    AddLine(form, kBeta, 0, 40);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    Exec(QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, Damt, Camt) "
+                        "values ('JOU', 2, 1, '2024-06-01', 101, 5, 0), ('JOU', 2, 2, "
+                        "'2024-06-01', 102, 0, 5)"));
+
+    const QString voucher = QStringLiteral(" where Type = 'JOU' and SrNo = 1");
+    const QString changed = ChangedOnAnotherPc(QStringLiteral("Voucher"));
+    const auto onLine = [&](int line, const char* set) {
+        return QStringLiteral("update tbl_TrnMan set %1").arg(QString::fromLatin1(set)) + voucher +
+               QStringLiteral(" and TrnSrno = %1").arg(line);
+    };
+    const ShownRecordForm shown{
+        [&]() -> QWidget& {
+            auto& f = Open();
+            EXPECT_TRUE(f.Record().ShowRecordOf(QStringLiteral("1")));
+            return f;
+        },
+        [](QWidget& f) { static_cast<frmJournalEntry&>(f).DTPicker1->setDate(QDate(2024, 6, 2)); },
+        {{QStringLiteral("tbl_TrnMan"), QStringLiteral("Type = 'JOU' AND SrNo = 1")}}};
+    ExpectRefusedWhenChangedMeanwhile(
+        Db(), OtherPc(), *boxes, shown,
+        {{"SecondLineChanged", {onLine(2, "Discr = 'B'")}, changed},
+         {"LastLineChanged", {onLine(3, "Discr = 'B'")}, changed},
+         {"AmountsMoved", {onLine(2, "Camt = 70"), onLine(3, "Camt = 30")}, changed},
+         {"LinesAdded",
+          {QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, Damt, "
+                          "Camt) values ('JOU', 1, 4, '2024-06-01', 102, 10, 0), ('JOU', 1, 5, "
+                          "'2024-06-01', 201, 0, 10)")},
+          changed},
+         {"HeaderChanged", {onLine(1, "Date = '2024-06-03'")}, changed},
+         {"Deleted", {QStringLiteral("delete from tbl_TrnMan") + voucher}, DeletedOnAnotherPc()}});
+    ExpectPlainUpdatesAndDelete(Db(), *boxes, shown);
 }
 
 } // namespace

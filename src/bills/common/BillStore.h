@@ -38,6 +38,9 @@ template <class Bill> struct BillStoreOf
     // Why the stored bill may not be deleted, checked before the form's question and again inside
     // the deleting transaction; empty when it may. Null: every bill may be deleted.
     QString (*DeleteRefusal)(Connection& connection, const QString& type, qlonglong srNo) = nullptr;
+    // The lines' table, e.g. "tbl_PurTrn" (Type and SrNo as the header's): with the header, the
+    // bill as a form shows it.
+    QString Lines;
 
     // The bill forms' header table (SrNo within Type); `connection` null for the open company's.
     RecordEntryOptions HeaderOptions(const QString& type, Connection* connection = nullptr) const;

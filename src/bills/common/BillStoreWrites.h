@@ -19,6 +19,11 @@ RecordEntryOptions BillStoreOf<Bill>::HeaderOptions(const QString& type,
     // A bill the delete guard holds is refused before "Are You Sure..?" (and again inside the
     // deleting transaction).
     options.GuardBeforeQuestion = DeleteRefusal != nullptr;
+    if (!Lines.isEmpty())
+        options.LineTables = {{Lines, {}}};
+    options.RecordName = QStringLiteral("Bill");
+    // The mark of the outstanding screen: an update keeps it.
+    options.OthersColumns = {QStringLiteral("MarkOutStandingCleared")};
     return options;
 }
 

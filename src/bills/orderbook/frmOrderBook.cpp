@@ -35,6 +35,8 @@ RecordEntryOptions OrderBookOptions()
     // No to the delete question cancels the delete and says so.
     options.Declined = DeclinedDelete::Message;
     options.Key = KeyRule::NextFromOne;
+    // The quantity the bills quoting the order complete: an update adds to it as stored.
+    options.OthersColumns = {QStringLiteral("CompletQty")};
     // Reports and Search are the form's own (BeforeCommand).
     return options;
 }

@@ -53,7 +53,8 @@ const BillStoreOf<PurchaseBill>& PurchaseBills()
         .Columns = PurchaseBillColumns,
         .WriteRows = WritePurchaseBillRows,
         .ReleaseRows = ReleasePurchaseBillRows,
-        .DeleteRefusal = PurchaseCartonDeleteRefusal};
+        .DeleteRefusal = PurchaseCartonDeleteRefusal,
+        .Lines = QStringLiteral("tbl_PurTrn")};
     return store;
 }
 

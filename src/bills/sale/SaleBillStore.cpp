@@ -48,7 +48,8 @@ const BillStoreOf<SaleBill>& SaleBills()
                                              .Load = LoadSaleBill,
                                              .Columns = SaleBillColumns,
                                              .WriteRows = WriteSaleBillRows,
-                                             .ReleaseRows = ReleaseSaleBillRows};
+                                             .ReleaseRows = ReleaseSaleBillRows,
+                                             .Lines = QStringLiteral("tbl_SalTrn")};
     return store;
 }
 

@@ -70,6 +70,9 @@ RecordEntryOptions CompanyMasterOptions()
     // Listed: the companies whose folder is present, newest financial year first.
     options.Where = QStringLiteral("FolderExists = 'YES'");
     options.OrderBy = QStringLiteral("FromDate Desc, CompanyName, FolderName");
+    // Whether the folder is there is read from the disk again at every showing and write; the
+    // backups number themselves on the row. An update keeps both.
+    options.OthersColumns = {QStringLiteral("FolderExists"), QStringLiteral("BackupNo")};
     options.Question = QStringLiteral("Are you sure..?");
     options.UpdateTitle = QStringLiteral("Update Current Company");
     options.ListKey = QStringLiteral("CompanyMaster");

@@ -372,6 +372,8 @@ bool RecordEntryForm::Form_QueryUnload()
 
 void RecordEntryForm::AddRecord()
 {
+    m_stateKey.clear();
+    m_shownState.clear();
     SetNewRecordState();
     m_keyBox->clear();
     m_fields.ClearFields();
@@ -381,6 +383,9 @@ void RecordEntryForm::LoadRecord()
 {
     m_navigation->BeforeUse();
     const QVariant key = ShownKey();
+    // The state is read before the row and lines the form shows: a change another PC makes in
+    // between is taken for a change since shown, never missed.
+    QByteArray state = key.isNull() ? QByteArray() : m_table.State(key);
     const std::optional<QVariantMap> row = key.isNull() ? std::nullopt : m_table.Row(key);
     if (!row) {
         AddRecord();
@@ -388,7 +393,35 @@ void RecordEntryForm::LoadRecord()
     }
     m_keyBox->setText(PlainText(row->value(m_options.KeyColumn)));
     m_fields.LoadFields(*row);
+    KeepShownState(key, std::move(state));
     m_navigation->Shown();
+}
+
+// ---- The record as shown ------------------------------------------------------------------------
+
+QString RecordEntryForm::ChangedSinceShownMessage() const
+{
+    if (!m_options.ChangedMessage.isEmpty())
+        return m_options.ChangedMessage;
+    return QStringLiteral("This %1 Has Been Changed On Another PC Since It Was Shown. Show It "
+                          "Again And Then Proceed...")
+        .arg(m_options.RecordName);
+}
+
+void RecordEntryForm::KeepShownState(const QVariant& key, QByteArray state)
+{
+    m_stateKey = key;
+    m_shownState = std::move(state);
+}
+
+RecordEntryForm::AsShown RecordEntryForm::CompareWithShown(const QVariant& key) const
+{
+    if (key.isNull() || m_stateKey.isNull() || PlainText(key) != PlainText(m_stateKey))
+        return AsShown::Unknown;
+    const QByteArray now = m_table.State(key);
+    if (now.isEmpty())
+        return AsShown::Gone;
+    return now == m_shownState ? AsShown::Same : AsShown::Changed;
 }
 
 bool RecordEntryForm::ValidateRecord()
@@ -419,6 +452,7 @@ bool RecordEntryForm::SaveRecord()
     if (!m_fields.AuthoriseWrite(true, QVariant()))
         return false;
     QVariant key;
+    QByteArray state; // the record as written, inside the transaction
     bool wroteWithRecord = false;
     try {
         Transaction transaction(m_table.Db());
@@ -433,6 +467,7 @@ bool RecordEntryForm::SaveRecord()
         }
         InsertRecord(m_table, m_fields, key);
         wroteWithRecord = true;
+        state = m_table.State(key);
         transaction.Commit();
     } catch (const DbError& error) {
         if (wroteWithRecord)
@@ -443,6 +478,7 @@ bool RecordEntryForm::SaveRecord()
 
     m_keyBox->setText(PlainText(key));
     m_navigation->Saved(key);
+    KeepShownState(key, std::move(state));
     SetBrowseState();
     m_fields.AfterSave();
     return true;
@@ -452,6 +488,11 @@ bool RecordEntryForm::UpdateRecord(bool askFirst)
 {
     // The record on screen, as it was before anything re-read the table.
     const QVariant key = ShownKey();
+    // Another PC changed the record since it was shown: nothing of the form's rules is asked.
+    if (CompareWithShown(key) == AsShown::Changed) {
+        ShowRefusal(ChangedSinceShownMessage());
+        return false;
+    }
     if (!ValidateRecord()) {
         ShowFailedChecks(true);
         return false;
@@ -464,8 +505,17 @@ bool RecordEntryForm::UpdateRecord(bool askFirst)
     if (!key.isNull() && !m_fields.ConfirmUpdate(key))
         return false;
     bool gone = key.isNull();
+    QByteArray state; // the record as rewritten, inside the transaction
     try {
         Transaction transaction(m_table.Db());
+        // The record is rewritten only as it was shown: compared here, with the file's write lock
+        // held, so no other PC's change can come between the comparison and the write.
+        // (A record no longer stored is found by the rewrite itself.)
+        if (!gone && CompareWithShown(key) == AsShown::Changed) {
+            transaction.Rollback();
+            ShowRefusal(ChangedSinceShownMessage());
+            return false;
+        }
         QString message;
         if (!gone)
             m_fields.ValidateFields(key, message);
@@ -476,10 +526,12 @@ bool RecordEntryForm::UpdateRecord(bool askFirst)
             return false;
         }
         gone = gone || !RewriteRecord(m_table, m_fields, key);
-        if (gone)
+        if (gone) {
             transaction.Rollback();
-        else
+        } else {
+            state = m_table.State(key);
             transaction.Commit();
+        }
     } catch (const DbError& error) {
         ShowDbError(error);
         return false;
@@ -488,6 +540,7 @@ bool RecordEntryForm::UpdateRecord(bool askFirst)
         ShowGone();
         return false;
     }
+    KeepShownState(key, std::move(state));
     m_fields.AfterUpdate();
     return true;
 }
@@ -508,6 +561,10 @@ void RecordEntryForm::DeleteRecord()
             ShowDeletionDenied();
             return;
         }
+    }
+    if (CompareWithShown(key) == AsShown::Changed) {
+        ShowRefusal(ChangedSinceShownMessage());
+        return;
     }
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Delete Current Record")) != vbYes) {
@@ -537,6 +594,12 @@ void RecordEntryForm::DeleteRecord()
     bool gone = false;
     try {
         Transaction transaction(m_table.Db());
+        // Only the record as shown is deleted (compared with the file's write lock held).
+        if (CompareWithShown(key) == AsShown::Changed) {
+            transaction.Rollback();
+            ShowRefusal(ChangedSinceShownMessage());
+            return;
+        }
         ValidationMessage.clear();
         if (!m_fields.VerifyTable(key, ValidationMessage)) {
             transaction.Rollback();

@@ -139,6 +139,9 @@ public:
     // "This is first record..." or "This is Last record..." at either end of a move.
     void EndOfTable(bool last) const;
 
+    // The refusal of an Update or Delete of a record another PC changed since it was shown.
+    QString ChangedSinceShownMessage() const;
+
 private:
     QGroupBox* Frame(const QString& caption);
     void SetAllButtons(bool enabled);
@@ -152,6 +155,17 @@ private:
     void ShowDeletionDenied() const;
     void ShowFailedChecks(bool updating = false);
     bool CheckSave(const QVariant& key);
+    // The record of `key` against the state it had when shown: the same, changed by another PC,
+    // or no longer stored. Unknown when the form showed no stored record of that key.
+    enum class AsShown
+    {
+        Same,
+        Changed,
+        Gone,
+        Unknown
+    };
+    AsShown CompareWithShown(const QVariant& key) const;
+    void KeepShownState(const QVariant& key, QByteArray state);
 
     QWidget* m_form;
     RecordEntryOptions m_options;
@@ -164,4 +178,8 @@ private:
     std::map<int, QPushButton*> m_buttons;
     std::map<int, bool> m_alwaysDisabled;
     QPushButton* m_exit = nullptr;
+    // The key of the stored record shown and its state as the file held it then (RecordEntryTable::
+    // State); null while none is.
+    QVariant m_stateKey;
+    QByteArray m_shownState;
 };

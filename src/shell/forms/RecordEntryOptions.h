@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -53,6 +54,15 @@ enum class KeyRule
     Typed,
     NextFromOne,
     NextFrom101
+};
+
+// A table of a record's lines (a challan's, a bill's): its rows whose columns Match hold the
+// record's scope values and key, in the order of Scope then the key; an empty Match names them as
+// the record's own table does.
+struct RecordLineTable
+{
+    QString Table;
+    QStringList Match;
 };
 
 struct RecordEntryOptions
@@ -105,4 +115,17 @@ struct RecordEntryOptions
     // False for a form whose window stays until the user has chosen (the company list): the
     // protocol makes no Exit button.
     bool ExitButton = true;
+    // The tables of the record's lines. The record's row and these lines, as the file held them
+    // when the form showed the record (or wrote it), are its shown state: Update and Delete
+    // compare it with the file inside their transaction and write nothing when another PC has
+    // changed it since.
+    QList<RecordLineTable> LineTables;
+    // Columns of the record's row and lines that other entries write and that the form's update
+    // keeps or takes again from the file (a bill's cleared mark, a voucher row's clearing date):
+    // a change to them since the record was shown is no change of the record.
+    QStringList OthersColumns;
+    // The kind of record the refusal names: "This Challan Has Been Changed On Another PC...".
+    QString RecordName = QStringLiteral("Record");
+    // The refusal's words where the form has its own ("" for the words above).
+    QString ChangedMessage;
 };

@@ -1,12 +1,15 @@
 #include "shell/forms/RecordEntryTable.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/system/PlainNumber.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
+#include <algorithm>
 
 Connection& RecordEntryTable::Db() const
 {
@@ -179,4 +182,86 @@ int RecordEntryTable::Delete(const QVariant& key) const
     return Db().Execute(QStringLiteral("delete from ") + m_options.Table +
                             Condition(true, true, params, key),
                         params);
+}
+
+namespace {
+
+// One value as text that tells its type apart: a null, a number and a text of the same figures
+// differ.
+void AddValue(QByteArray& out, const QVariant& value)
+{
+    if (value.isNull()) {
+        out += "N;";
+        return;
+    }
+    out += QByteArray::number(value.typeId()) + ':';
+    if (value.typeId() == QMetaType::Double)
+        out += QByteArray::number(value.toDouble(), 'g', 17);
+    else if (value.typeId() == QMetaType::QByteArray)
+        out += value.toByteArray().toHex();
+    else
+        out += value.toString().toUtf8().toPercentEncoding();
+    out += ';';
+}
+
+// Every row a statement reads, each as text, in an order of their own: the lines' order is in
+// their columns (RowNo), not in where a rewrite put them in the file.
+QByteArray RowsText(Connection& db, const QString& sql, const QVariantList& params,
+                    const QStringList& skipped)
+{
+    QList<QByteArray> rows;
+    Recordset rs;
+    rs.Open(sql, db, params);
+    QList<int> columns;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (!skipped.contains(rs.FieldName(i), Qt::CaseInsensitive))
+            columns << i;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QByteArray row;
+        for (const int i : columns)
+            AddValue(row, rs.Fields(i).Value());
+        rows << row;
+    }
+    std::sort(rows.begin(), rows.end());
+    QByteArray text = QByteArray::number(rows.size()) + '|';
+    for (const QByteArray& row : rows)
+        text += row + '|';
+    return text;
+}
+
+} // namespace
+
+QByteArray RecordEntryTable::State(const QVariant& key) const
+{
+    QVariantList params;
+    // By the scope and the key alone: a row the form's filter leaves out for a while (a company
+    // whose folder is being made) is the same record.
+    const QByteArray header = RowsText(Db(),
+                                       QStringLiteral("select * from ") + m_options.Table +
+                                           Condition(false, true, params, key),
+                                       params, m_options.OthersColumns);
+    if (header.startsWith("0|"))
+        return {};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(header);
+    QVariantList values;
+    QStringList names;
+    for (const auto& [column, value] : m_options.Scope) {
+        names << column;
+        values << value;
+    }
+    names << m_options.KeyColumn;
+    values << key;
+    for (const RecordLineTable& lines : m_options.LineTables) {
+        const QStringList match = lines.Match.isEmpty() ? names : lines.Match;
+        QStringList terms;
+        for (const QString& column : match)
+            terms << column + QStringLiteral(" = ?");
+        digest.addData(lines.Table.toUtf8());
+        digest.addData(RowsText(Db(),
+                                QStringLiteral("select * from ") + lines.Table +
+                                    QStringLiteral(" where ") + terms.join(QStringLiteral(" and ")),
+                                values.mid(0, match.size()), m_options.OthersColumns));
+    }
+    return digest.result();
 }

@@ -5,6 +5,7 @@
 
 #include "shell/forms/RecordEntryOptions.h"
 
+#include <QByteArray>
 #include <QVariantList>
 #include <QVariantMap>
 #include <optional>
@@ -39,6 +40,11 @@ public:
     void Insert(const QVariant& key, const ColumnValues& columns) const;
     int Update(const QVariant& key, const ColumnValues& columns) const;
     int Delete(const QVariant& key) const;
+
+    // The record of `key` as the file holds it: a digest of its row and of every row of its line
+    // tables (LineTables), each read through its key's index, but OthersColumns; empty when the
+    // row is not stored.
+    QByteArray State(const QVariant& key) const;
 
 private:
     // The keys of the form's rows in an order of its own (OrderBy: the company list), which the

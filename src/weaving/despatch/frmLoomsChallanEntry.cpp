@@ -65,6 +65,10 @@ RecordEntryOptions ChallanOptions()
     options.Key = KeyRule::NextFromOne;
     options.FirstRecordText = QStringLiteral("You are already on the first record...");
     options.LastRecordText = QStringLiteral("You are already on the last record...");
+    options.RecordName = QStringLiteral("Challan");
+    options.ChangedMessage = QStringLiteral(
+        "This Challan Has Been Changed On Another PC Since It Was Shown. Refresh It And Then "
+        "Update...");
     return options;
 }
 
@@ -273,6 +277,9 @@ void frmLoomsChallanEntry::Form_Load()
 {
     withoutStock_ = ChallanStockMode == QLatin1String("WithOutStock");
     Record().Options().Table = HeaderTable();
+    // The challan as shown is its header and its takas: an update of a challan another PC changed
+    // since (a taka taken back would be put back) is refused.
+    Record().Options().LineTables = {{LineTable(), {QStringLiteral("SrNo")}}};
     lines_->GridDimAndTitle();
     Record().Form_Load();
     SetBillButtons();
@@ -383,7 +390,6 @@ void frmLoomsChallanEntry::ClearFields()
     GridTotals();
     txtGridTextBox->hide();
     SetBillButtons();
-    shownStored_.reset();
 }
 
 void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
@@ -425,40 +431,30 @@ void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
     txtTransferToAnotherCmpPath->setText(
         PlainText(row.value(QStringLiteral("TransferToAnotherCmpPath"))));
 
-    // An outer join: a line whose item has gone is still shown, so an update keeps it. The same
-    // read gives the challan as shown, which an update and a bill check against the file: its
-    // lines in the order the check reads them, each with its metres as stored.
-    const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
-    std::optional<ChallanAsShown> shown =
-        StoredChallanHeader(*CompanyConnection, HeaderTable(), LineTable(), srNo);
+    // An outer join: a line whose item has gone is still shown, so an update keeps it.
     QList<QStringList> lines;
     Recordset rs;
     rs.Open(
         QStringLiteral("SELECT t.RowNo, t.TakaNo, t.ItemCode, i.Name, printf('%.2f', t.Mtrs), "
                        "printf('%.3f', t.Wt), printf('%.%2f', t.Rate), printf('%.2f', t.Amount), "
-                       "t.Remarks, t.Mtrs FROM %1 t LEFT JOIN tbl_ItemMaster i ON i.Code = "
+                       "t.Remarks FROM %1 t LEFT JOIN tbl_ItemMaster i ON i.Code = "
                        "t.ItemCode WHERE t.SrNo = ? ORDER BY t.RowNo, t.rowid")
             .arg(LineTable())
             .arg(kRateDecimals),
-        *CompanyConnection, {srNo});
-    constexpr int kShownFields = 9; // the stored metres after them are the check's
+        *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
+    const int fields = rs.FieldCount();
     lines.reserve(rs.RecordCount());
-    if (shown)
-        shown->Takas.reserve(std::size_t(rs.RecordCount()));
     while (!rs.Eof()) {
         QStringList cells;
-        cells.reserve(kShownFields);
-        for (int i = 0; i < kShownFields; ++i)
+        cells.reserve(fields);
+        for (int i = 0; i < fields; ++i)
             cells << rs.Fields(i).toString();
         lines << cells;
-        if (shown)
-            shown->Takas.push_back(StoredTaka(rs.Fields(1), rs.Fields(2), rs.Fields(9)));
         rs.MoveNext();
     }
     // The lines' totals are worked out as they are loaded.
     lines_->LoadLines(lines, colSrNo);
     SetBillButtons();
-    shownStored_ = std::move(shown);
 }
 
 void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
@@ -470,15 +466,6 @@ void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Challan No. Not Entered...") + MsgLineBreak;
     else if (ChallanNoTaken(*CompanyConnection, HeaderTable(), challanNo, key))
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
-    // The challan updated is the one shown: another PC may have taken a taka back off it since.
-    if (!key.isNull() && shownStored_ && shownStored_->SrNo == key.toLongLong()) {
-        const std::optional<ChallanAsShown> now =
-            StoredChallan(*CompanyConnection, HeaderTable(), LineTable(), key.toLongLong());
-        if (now && *now != *shownStored_)
-            message += QStringLiteral("This Challan Has Been Changed On Another PC Since It Was "
-                                      "Shown. Refresh It And Then Update...") +
-                       MsgLineBreak;
-    }
     // The lines, checked again here, inside the writing transaction: another PC may have put a
     // taka on its challan since it was typed.
     firstLineOfTaka_ = FirstLineOfEachTaka();
@@ -555,17 +542,6 @@ void frmLoomsChallanEntry::WriteWithRecord(Connection& connection, const QVarian
              RoundAsFormatted(ValueOfText(grid.TextMatrix(r, colWt)), 3), rate,
              ValueOfText(grid.TextMatrix(r, colAmount)), grid.TextMatrix(r, colRemarks).trimmed()});
     }
-    written_ = StoredChallan(connection, HeaderTable(), LineTable(), key.toLongLong());
-}
-
-void frmLoomsChallanEntry::AfterSave()
-{
-    shownStored_ = std::exchange(written_, std::nullopt);
-}
-
-void frmLoomsChallanEntry::AfterUpdate()
-{
-    shownStored_ = std::exchange(written_, std::nullopt);
 }
 
 void frmLoomsChallanEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)

@@ -151,8 +151,6 @@ private:
     void DeleteWithRecord(Connection& connection, const QVariant& key) override;
     QWidget* FirstField() override;
     QWidget* FocusAfterRefusal(const QString& refusal) override;
-    void AfterSave() override;
-    void AfterUpdate() override;
     // Line grid.
     void ValidateLine(int row, QString& message) override;
     void AfterTotals() override;
@@ -194,8 +192,4 @@ private:
     // While the lines are checked at save: the first line of each taka, so that each line's check
     // does not walk the grid again.
     std::optional<QHash<QString, int>> firstLineOfTaka_;
-    // The challan shown as the file held it when it was shown or written here: an update is
-    // refused once another PC has changed it since (a taka taken back would be put back).
-    std::optional<ChallanAsShown> shownStored_;
-    std::optional<ChallanAsShown> written_; // read inside the writing transaction
 };

@@ -95,6 +95,7 @@ RecordEntryOptions ChallanFlat::RecordOptions() const
     options.Declined = DeclinedDelete::Message;
     options.NewTest = NewRecordTest::SaveEnabled;
     options.Key = KeyRule::NextFromOne;
+    options.RecordName = QStringLiteral("Challan");
     return options;
 }
 

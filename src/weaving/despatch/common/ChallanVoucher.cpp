@@ -96,6 +96,12 @@ RecordEntryOptions ChallanVoucher::RecordOptions() const
     options.GuardBeforeQuestion = true;
     options.Declined = DeclinedDelete::Silent;
     options.Key = KeyRule::NextFromOne;
+    // The challan as shown is its header and its lines.
+    options.LineTables = {{m_options.LineTable, {QStringLiteral("SrNo")}}};
+    options.RecordName = QStringLiteral("Challan");
+    // What another form writes on a line (a beam's loading) is read again by the update.
+    for (const ChallanCarriedColumn& carried : m_options.Carried)
+        options.OthersColumns << carried.Field;
     return options;
 }
 
