@@ -2,6 +2,7 @@
 // shown challan on its own page, the serial-number boxes of the printing form, each register's
 // selection and order per option, and the on-screen list that reopens a challan in its form.
 #include "DespatchFixture.h"
+#include "support/FormDriver.h"
 
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
@@ -145,7 +146,7 @@ TEST_F(DespatchPrints, TheBeamRegisterSelectsAndSortsByItsOptions)
     ChallanRegister& r = report.Register();
     EXPECT_TRUE(Control<QRadioButton>(report, "optChallanDateWise").isChecked());
     EXPECT_TRUE(Control<QRadioButton>(report, "optAllParticularParty").isChecked());
-    EXPECT_EQ(r.dbcCombo1->count(), 2); // the two parties
+    EXPECT_EQ(OpenedList(*r.dbcCombo1).size(), 2); // the two parties
     const ReportControl& control = r.Report().CrystalReport1();
     const OrderCase cases[] = {
         // Inside a challan by beam number: BM-2 before BM-10.
@@ -187,7 +188,7 @@ TEST_F(DespatchPrints, ATypedParticularMustBeInTheList)
     auto& report = frmLoomsBeamDespatchChallanEntryReport::Get();
     report.Show();
     Click(report, QStringLiteral("optAllParticularBeamNo"));
-    EXPECT_EQ(report.Register().dbcCombo1->count(), 4);
+    EXPECT_EQ(OpenedList(*report.Register().dbcCombo1).size(), 4);
     Type(report, QStringLiteral("dbcCombo1"), QStringLiteral("BM-99"));
     boxes->Answer(vbOK);
     Focus(report, QStringLiteral("dtFrom"));
@@ -247,10 +248,7 @@ TEST_F(DespatchPrints, TheReceivedTakaRegisterListsAndSortsChallansByTheirNumber
     report.Show();
     ChallanRegister& r = report.Register();
     Click(report, QStringLiteral("optAllParticularChallanNo"));
-    QStringList listed;
-    for (int i = 0; i < r.dbcCombo1->count(); ++i)
-        listed << r.dbcCombo1->itemText(i);
-    EXPECT_EQ(listed, (QStringList{"10", "11", "9"}));
+    EXPECT_EQ(OpenedList(*r.dbcCombo1), (QStringList{"10", "11", "9"}));
 
     Click(report, QStringLiteral("optAllParticularParty"));
     Click(report, QStringLiteral("optDateWise"));

@@ -3,6 +3,7 @@
 // unfiltered list of despatches without stock. Each case is checked by what the run sends (file,
 // selection, sort fields) and by the records that reach the page.
 #include "DespatchFixture.h"
+#include "support/FormDriver.h"
 #include "support/PrintedPage.h"
 
 #include "platform/report/ReportControl.h"
@@ -226,7 +227,7 @@ TEST_F(TakaDespatchReports, TheWithoutStockRegisterPrintsItsOwnChallans)
     const ReportControl& control = r.Report().CrystalReport1();
 
     Click(form, QStringLiteral("optAllParticularParty"));
-    EXPECT_EQ(r.dbcCombo1->count(), 2);
+    EXPECT_EQ(OpenedList(*r.dbcCombo1).size(), 2);
     r.dbcCombo1->SetText(QStringLiteral("ALPHA TRADERS"));
     Click(form, QStringLiteral("optPartyWise"));
     EXPECT_EQ(r.SelectionText(),

@@ -30,9 +30,9 @@ void ReadComboList(DataCombo& combo, const QString& sql, const QString& column)
         // The list's source is kept by a part of the program this file does not have yet.
         records.clear();
     }
-    QString field;
+    QString field = column.isEmpty() ? names.value(0) : QString();
     for (const QString& name : names)
-        if (name.compare(column, Qt::CaseInsensitive) == 0)
+        if (!column.isEmpty() && name.compare(column, Qt::CaseInsensitive) == 0)
             field = name;
     if (records.isEmpty() || field.isEmpty()) {
         combo.SetListField(QString());

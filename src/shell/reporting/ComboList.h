@@ -1,5 +1,6 @@
 // The list of a data combo read from a query of the open company: the rows of `sql`, showing and
-// keeping its column `column` (found whatever its case), the text typed kept. A query without
+// keeping its column `column` (found whatever its case; its first column when `column` is empty),
+// the text typed kept. A query without
 // rows, one that names no such column, or one the company's file cannot answer leaves the combo
 // without a list, so that only an empty text (all names) passes its check.
 #pragma once

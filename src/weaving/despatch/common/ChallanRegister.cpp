@@ -1,7 +1,5 @@
 #include "weaving/despatch/common/ChallanRegister.h"
 
-#include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
@@ -11,6 +9,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NameBox.h"
+#include "shell/reporting/ComboList.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportControls.h"
 
@@ -136,32 +135,10 @@ int ChallanRegister::Order() const
 
 void ChallanRegister::FillCombo(int particular)
 {
-    const RegisterParticular& p = m_options.Particulars[particular];
-    QStringList names{p.Field};
-    QList<QVariantList> records;
-    try {
-        Recordset rs;
-        rs.Open(p.ComboSql, *CompanyConnection);
-        names.clear();
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            names << rs.Fields(i).Name();
-        while (!rs.Eof()) {
-            QVariantList record;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                record << rs.Fields(i).Value();
-            records << record;
-            rs.MoveNext();
-        }
-    } catch (const DbError&) {
-        // The register's source is not in this file yet (its beams or cartons are kept by a
-        // part of the program it does not have): an empty list.
-        names = QStringList{p.Field};
-        records.clear();
-    }
-    dbcCombo1->SetListField(names.value(0));
-    dbcCombo1->SetBoundColumn(names.value(0));
-    dbcCombo1->SetRowSource(names, records);
+    // A particular's list (every challan of the year, every party) is read when the user first
+    // wants it, not when the register opens or a particular is chosen. Its first column is shown.
     dbcCombo1->SetText(QString());
+    ComboListWhenWanted(*dbcCombo1, m_options.Particulars[particular].ComboSql, QString());
 }
 
 bool ChallanRegister::SummaryChosen() const
