@@ -207,8 +207,10 @@ TEST_F(ListsWalk, EveryRegistersOnScreenListOpensWithItsEntriesInEachOrder)
                 [option, &value](Form& report) {
                     Click(report, QString::fromLatin1(option));
                     auto* combo = report.findChild<DataCombo*>(QStringLiteral("dbcCombo1"));
-                    if (combo && combo->count() > 0) {
-                        value = combo->itemText(0);
+                    // The particular's values as the user sees them when the list opens.
+                    const QStringList values = combo ? OpenedList(*combo) : QStringList();
+                    if (!values.isEmpty()) {
+                        value = values.front();
                         combo->setEditText(value);
                     }
                 },
