@@ -58,6 +58,9 @@ RecordEntryOptions DailyAttenOptions()
     options.Nav = Navigation::KeyList;
     options.Question = QStringLiteral("Are you sure..?");
     options.Key = KeyRule::NextFromOne;
+    // The day's entry as shown is its date and its workers' lines.
+    options.LineTables = {{QStringLiteral("tbl_AttendanceTrn"), {}}};
+    options.RecordName = QStringLiteral("Entry");
     return options;
 }
 

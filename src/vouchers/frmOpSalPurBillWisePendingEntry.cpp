@@ -55,6 +55,10 @@ RecordEntryOptions OpeningOptions()
     options.Question = QStringLiteral("Are you sure..?");
     options.Key = KeyRule::NextFromOne;
     options.ListKey = QStringLiteral("OpSalPurBillWisePenSearch");
+    // The record as shown is the party's row and every bill of it (by side and number). A bill's
+    // cleared mark is part of it: an update writes the bills again without it, so a mark set
+    // meanwhile refuses the update instead of being lost.
+    options.LineTables = {{QStringLiteral("tbl_OpSalPurBillWisePendingTrn"), {}}};
     return options;
 }
 

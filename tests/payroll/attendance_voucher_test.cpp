@@ -1,6 +1,7 @@
 // The daily attendance voucher: the date it proposes, lines typed as a clerk does (shifts, typed
 // amounts, the line rules), the one-header-per-date rule shared with the monthly grid, deletes,
 // the date search and a "Read" login.
+#include "support/ChangedMeanwhile.h"
 #include "support/MastersFixture.h"
 #include "support/PickList.h"
 
@@ -265,3 +266,50 @@ TEST_F(AttendanceVoucher, DeletesSearchAndAReadLogin)
 }
 
 } // namespace
+
+// A day's attendance shown on this PC while another PC changes its second or last line, adds a
+// line, moves its date or deletes it: Update and Delete are refused aloud and the other PC's rows
+// stay. With no other change the day is updated twice over and deleted.
+TEST_F(AttendanceVoucher, ADayAnotherPcChangedSinceItWasShownIsNotOverwritten)
+{
+    Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, '2026-02-14'), "
+         "(2, '2026-02-15')");
+    Exec("insert into tbl_AttendanceTrn (SrNo, RowNo, EmployeeCode, Days, Shift, Rate, Amt) "
+         "values (1, 1, 1, 1, 1, 400, 400), (1, 2, 1, 0.5, 2, 400, 200), "
+         "(1, 3, 2, 1, 1, 333.33, 333.33), (2, 1, 2, 1, 1, 333.33, 333.33)");
+    const ShownRecordForm form{[this]() -> QWidget& {
+                                   frmAttendanceEntry& f = Open();
+                                   EXPECT_TRUE(f.Record().ShowRecordOf(QStringLiteral("1")));
+                                   EXPECT_EQ(f.Lines().LineCount(), 3);
+                                   return f;
+                               },
+                               [](QWidget& f) {
+                                   static_cast<frmAttendanceEntry&>(f).dtAttenDt->setDate(
+                                       QDate(2026, 2, 16));
+                               },
+                               {{QStringLiteral("tbl_AttendanceMan"), QStringLiteral("SrNo = 1")},
+                                {QStringLiteral("tbl_AttendanceTrn"), QStringLiteral("SrNo = 1")}}};
+    const auto onLine = [](int rowNo) {
+        return QStringLiteral("update tbl_AttendanceTrn set Days = 2, Amt = Rate * 2 where SrNo "
+                              "= 1 and RowNo = %1")
+            .arg(rowNo);
+    };
+    const QString changed = ChangedOnAnotherPc(QStringLiteral("Entry"));
+    ExpectRefusedWhenChangedMeanwhile(
+        Db(), OtherPc(), *boxes, form,
+        {{"SecondLineChanged", {onLine(2)}, changed},
+         {"LastLineChanged", {onLine(3)}, changed},
+         {"LineAdded",
+          {QStringLiteral("insert into tbl_AttendanceTrn (SrNo, RowNo, EmployeeCode, Days, Shift, "
+                          "Rate, Amt) values (1, 4, 2, 1, 2, 333.33, 333.33)")},
+          changed},
+         {"DateChanged",
+          {QStringLiteral("update tbl_AttendanceMan set AttenDt = '2026-02-17' where SrNo = 1")},
+          changed},
+         {"Deleted",
+          {QStringLiteral("delete from tbl_AttendanceTrn where SrNo = 1"),
+           QStringLiteral("delete from tbl_AttendanceMan where SrNo = 1")},
+          DeletedOnAnotherPc()}});
+    ExpectPlainUpdatesAndDelete(Db(), *boxes, form);
+    EXPECT_EQ(Lines(), QStringList{"2/1 2 1 1 333.33 333.33 "});
+}

@@ -1,6 +1,7 @@
 // Opening pending bills: a party's unpaid bills typed through the floating box, the two sides
 // numbered apart, the line and record checks (bill numbers over both sides, one record per party
 // and side), updates that keep the bills the form does not show, and the delete and search moves.
+#include "support/ChangedMeanwhile.h"
 #include "support/MastersFixture.h"
 #include "support/PickList.h"
 
@@ -615,3 +616,81 @@ TEST_F(OpeningPending, EachBillOfARecordOwesWhatWasSettledOnItAlone)
 }
 
 } // namespace
+
+// A party's record shown on this PC while another PC changes its second or last bill, adds one,
+// marks one cleared, changes the record or deletes it: Update and Delete are refused aloud and the
+// other PC's rows stay. The purchase record of the same serial is another record: a change to it
+// leaves this one free to be updated. With no other change the record is updated and deleted.
+TEST_F(OpeningPending, ARecordAnotherPcChangedSinceItWasShownIsNotOverwritten)
+{
+    SaveRecord("Sales", kAlpha, QStringLiteral("ALPHA TRADERS"),
+               {Bill("S-1", 1000), Bill("S-2", 2000), Bill("S-3", 3000, 500)});
+    SaveRecord("Sales", kBeta, QStringLiteral("BETA MILLS"), {Bill("S-9", 900)});
+    SaveRecord("Purchase", kAlpha, QStringLiteral("ALPHA TRADERS"),
+               {Bill("P-1", 700), Bill("P-2", 800)});
+    ASSERT_EQ(Bills(QStringLiteral("OpPurchase"), 1).size(), 2);
+
+    const QString sales = QStringLiteral("Type = 'OpSales' AND SrNo = 1");
+    const auto onBill = [&](int rowNo, const QString& set) {
+        return QStringLiteral(
+                   "update tbl_OpSalPurBillWisePendingTrn set %1 where %2 and RowNo = %3")
+            .arg(set, sales)
+            .arg(rowNo);
+    };
+    const ShownRecordForm form{
+        [this]() -> QWidget& {
+            auto& f = Open("Sales");
+            EXPECT_TRUE(f.Record().ShowRecordOf(QStringLiteral("1")));
+            EXPECT_EQ(f.txtPartyName->text(), QStringLiteral("ALPHA TRADERS"));
+            return f;
+        },
+        [](QWidget& f) {
+            static_cast<frmOpSalPurBillWisePendingEntry&>(f).txtRemarks->setText(
+                QStringLiteral("BY A"));
+        },
+        {{QStringLiteral("tbl_OpSalPurBillWisePendingMan"), sales},
+         {QStringLiteral("tbl_OpSalPurBillWisePendingTrn"), sales}}};
+    const QString changed = ChangedOnAnotherPc(QStringLiteral("Record"));
+    ExpectRefusedWhenChangedMeanwhile(
+        Db(), OtherPc(), *boxes, form,
+        {{"SecondBillChanged", {onBill(2, QStringLiteral("BillAmt = 2500"))}, changed},
+         {"LastBillChanged", {onBill(3, QStringLiteral("RecPayAmt = 3000"))}, changed},
+         {"LastBillMarkedCleared",
+          {onBill(3, QStringLiteral("MarkOutStandingCleared = 'Yes'"))},
+          changed},
+         {"BillAdded",
+          {QStringLiteral("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, "
+                          "AgentCode, BillNo, BillAmt) values (1, 4, 'OpSales', 0, 'S-4', 400)")},
+          changed},
+         {"PartyChanged",
+          {QStringLiteral("update tbl_OpSalPurBillWisePendingMan set Remarks = 'BY B' where ") +
+           sales},
+          changed},
+         {"Deleted",
+          {QStringLiteral("delete from tbl_OpSalPurBillWisePendingTrn where ") + sales,
+           QStringLiteral("delete from tbl_OpSalPurBillWisePendingMan where ") + sales},
+          DeletedOnAnotherPc()}});
+
+    // The purchase record of serial 1 changed on the other PC: the sales record is updated.
+    {
+        QWidget& shown = form.Show();
+        form.Edit(shown);
+        boxes->Answer(vbYes, [&] {
+            OtherPc()->Execute(QStringLiteral("update tbl_OpSalPurBillWisePendingTrn set BillAmt "
+                                              "= 750 where Type = 'OpPurchase' and SrNo = 1 and "
+                                              "RowNo = 2"));
+        });
+        const qsizetype mark = boxes->Prompts().size();
+        Click(shown, QStringLiteral("cmd(2)"));
+        EXPECT_EQ(boxes->Prompts().size(), mark + 1) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(
+            Value(QStringLiteral("select Remarks from tbl_OpSalPurBillWisePendingMan where ") +
+                  sales),
+            QStringLiteral("BY A"));
+        EXPECT_EQ(Bills(QStringLiteral("OpSales"), 1).size(), 3);
+        Exec(QStringLiteral("update tbl_OpSalPurBillWisePendingMan set Remarks = '' where ") +
+             sales);
+    }
+    ExpectPlainUpdatesAndDelete(Db(), *boxes, form);
+    EXPECT_EQ(Bills(QStringLiteral("OpPurchase"), 1).size(), 2);
+}

@@ -17,6 +17,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/reporting/MillReportFrame.h"
+#include "support/ChangedMeanwhile.h"
 #include "support/PrintedPage.h"
 #include "support/ReportFiles.h"
 #include "weaving/common/MovementDates.h"
@@ -1196,4 +1197,58 @@ TEST_F(TakaEntry, ATakaAnotherPcSentKeepsItsNumber)
         }
         form.Unload();
     }
+}
+
+// A taka shown on this PC while another PC changes its weavers' lines or its beams, or deletes it:
+// Update and Delete are refused aloud and leave the other PC's rows; with no other change the taka
+// is updated twice over and deleted.
+TEST_F(TakaEntry, ATakaAnotherPcChangedSinceItWasShownIsNotOverwritten)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    MountBeam(2, "B2", "Upper Beam", 5000, 50);
+    frmLoomsProductionEntry& entry = Open();
+    TypeTaka(entry, "A1", 120, {{"30", "30"}, {"20", "20"}, {"10", "10"}});
+    Click(entry, "cmd(1)");
+    ASSERT_EQ(entry.txtSrNo->text(), "1") << boxes->Prompts().join(u'|').toStdString();
+    Click(entry, "cmd(0)");
+    TypeTaka(entry, "A2", 50, {{"50", ""}});
+    Click(entry, "cmd(1)");
+    ASSERT_EQ(entry.txtSrNo->text(), "2") << boxes->Prompts().join(u'|').toStdString();
+    // A line a day for each weaver: RAMU's and SOMU's of day 1, 2 and 3.
+    ASSERT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 1"), 6);
+    const auto onLine = [](int day, int worker) {
+        return QStringLiteral("update tbl_LoomsProductionTrn set WorkerMtrs = 25 where SrNo = 1 "
+                              "and RowNo = %1 and EmployeeCodeForWorker = %2")
+            .arg(day)
+            .arg(worker);
+    };
+    const QString changed = ChangedOnAnotherPc(QStringLiteral("Taka"));
+    const ShownRecordForm form{
+        [this]() -> QWidget& {
+            frmLoomsProductionEntry& f = Open();
+            EXPECT_TRUE(f.Record().ShowRecordOf(QStringLiteral("1")));
+            return f;
+        },
+        [](QWidget& f) {
+            static_cast<frmLoomsProductionEntry&>(f).txtDesignNo->setText(QStringLiteral("DA-9"));
+        },
+        {{QStringLiteral("tbl_LoomsProductionMan"), QStringLiteral("SrNo = 1")},
+         {QStringLiteral("tbl_LoomsProductionTrn"), QStringLiteral("SrNo = 1")}}};
+    ExpectRefusedWhenChangedMeanwhile(
+        Db(), OtherPc(), *boxes, form,
+        {{"SecondLineChanged", {onLine(1, 2)}, changed},
+         {"LastLineChanged", {onLine(3, 2)}, changed},
+         {"LineAdded",
+          {QStringLiteral("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                          "EmployeeCodeForWorker, WorkerMtrs) values (1, 4, '2010-05-04', 1, 5)")},
+          changed},
+         {"UpperBeamChanged",
+          {QStringLiteral("update tbl_LoomsProductionMan set BeamNoOfPosition2 = 'B2' where SrNo "
+                          "= 1")},
+          changed},
+         {"Deleted",
+          {QStringLiteral("delete from tbl_LoomsProductionTrn where SrNo = 1"),
+           QStringLiteral("delete from tbl_LoomsProductionMan where SrNo = 1")},
+          DeletedOnAnotherPc()}});
+    ExpectPlainUpdatesAndDelete(Db(), *boxes, form);
 }

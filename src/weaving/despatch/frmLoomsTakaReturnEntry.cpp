@@ -55,6 +55,9 @@ RecordEntryOptions TakaReturnOptions()
     // A taka of the entry on a despatch challan refuses the delete before the question.
     options.GuardBeforeQuestion = true;
     options.Key = KeyRule::NextFromOne;
+    // The challan as shown is its header and its takas' lines.
+    options.LineTables = {{QStringLiteral("tbl_LoomsTakaReturnTrn"), {}}};
+    options.RecordName = QStringLiteral("Challan");
     return options;
 }
 

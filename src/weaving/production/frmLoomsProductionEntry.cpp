@@ -49,6 +49,9 @@ RecordEntryOptions ProductionOptions()
     options.UpdateRefusedTitle = QStringLiteral("Taka Entry");
     // A taka on a challan or re-measured is refused before the question.
     options.GuardBeforeQuestion = true;
+    // The taka as shown is its row (its beams among its columns) and its weavers' lines.
+    options.LineTables = {{QStringLiteral("tbl_LoomsProductionTrn"), {}}};
+    options.RecordName = QStringLiteral("Taka");
     // Search asks for a taka number and Reports opens the taka register (BeforeCommand).
     return options;
 }

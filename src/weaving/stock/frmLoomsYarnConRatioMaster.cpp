@@ -35,6 +35,8 @@ RecordEntryOptions RatioOptions()
     options.Nav = Navigation::KeyList;
     options.Question = QStringLiteral("Are you sure..?");
     options.ListKey = QStringLiteral("LoomsYarnConRatioSearch");
+    // The ratio as shown is the grey quality's row and its yarns' lines.
+    options.LineTables = {{QStringLiteral("tbl_LoomsYarnConTrn"), {}}};
     return options;
 }
 
