@@ -3,21 +3,26 @@
 // query copied into the work table under its flag, in one transaction) and the stored query read
 // through a recordset are each set beside the plain SQLite run of the grouped sum they stand on;
 // so are the account and group balance lists of the whole year, read and laid out on pages as the
-// master-list report form prints them.
+// master-list report form prints them. BM_TrialBalanceFirstPage: the trial balance report's first
+// page from the click, as its form runs it, beside the plain grouped sum.
 #include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportPages.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
+#include "support/RoundTimes.h"
 
 #include "support/BenchPaths.h"
 #include <QDate>
+#include <QElapsedTimer>
 
 namespace trialbalance_bench {
 
@@ -154,5 +159,62 @@ void BM_BalanceList(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BalanceList)->ArgName("list")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The trial balance report (87.rpt, accounts by name) as its form runs it, from the click: the work
+// table's flag taken and the table filled in one transaction, read and sorted, and page 1 laid
+// out ("firstPageMs"; "freshFirstPageMs" the process's first run, "fillMs" to the fill's commit).
+// Each round runs the plain grouped sum of the same date first: "xPlain" is the median round's
+// first page over the plain run's, by wall time.
+void BM_TrialBalanceFirstPage(benchmark::State& state)
+{
+    Connection& cn = Company();
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return &cn; });
+    static PlainQuery plain(TrialBalanceFile());
+    const QString asOn = AsOn(state).toString(Qt::ISODate);
+    const ReportDefinition def =
+        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/87.rpt"));
+    const QString connect = JetConnectString(TrialBalanceFile(), AppSettings::DbPassword());
+    const QStringList sort{QStringLiteral("+{tbl_TempTrialBalanceUpto.AccName}")};
+    std::vector<double> plainMs, firstMs;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        plain.Run("SELECT AccCode, Sum(Damt), Sum(Camt) FROM tbl_TrnMan WHERE Date <= ? AND "
+                  "Type <> 'ZZZ' GROUP BY AccCode",
+                  {asOn});
+        plainMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+        QElapsedTimer click;
+        click.start();
+        ReportFormulaValues formulas(def);
+        formulas.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+        formulas.Apply(QStringLiteral("SubHeaderMain='Trial Balance Report'"));
+        formulas.Apply(QStringLiteral("SubHeader='As on ") + AsOn(state).toString(u"dd/MM/yyyy") +
+                       u'\'');
+        std::unique_ptr<TempTableInUseGuard> flag;
+        {
+            Transaction fill(cn);
+            flag = std::make_unique<TempTableInUseGuard>(cn, TrialBalanceUptoFlag(),
+                                                         TempTableInUseGuard::InFill{});
+            CopyTrialBalanceUpto(cn, AsOn(state));
+            fill.Commit();
+        }
+        state.counters["fillMs"] = double(click.nsecsElapsed()) / 1e6;
+        const auto pages = PageReport(def, formulas, ReadDbReportSource(connect, def, formulas, {}),
+                                      QString(), sort);
+        const LaidOutPage first = pages->PageSoFar(0);
+        benchmark::DoNotOptimize(first.lines.data());
+        firstMs.push_back(double(click.nsecsElapsed()) / 1e6);
+        static const double fresh = firstMs.back();
+        state.counters["freshFirstPageMs"] = fresh;
+        state.counters["pages"] = pages->PageCount();
+    }
+    state.counters["firstPageMs"] = Median(firstMs);
+    state.counters["plainMs"] = Median(plainMs);
+    state.counters["xPlain"] = Median(firstMs) / Median(plainMs);
+    SetReportConnectionFinder(was);
+}
+BENCHMARK(BM_TrialBalanceFirstPage)->Apply(AsOnDates)->Iterations(5);
 
 } // namespace trialbalance_bench
