@@ -5,6 +5,7 @@
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
 
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,29 @@ const ReaderCase kFormLookUps[] = {
 TEST_F(LedgerIndexesTest, TheFormsLookUpsTakeOneIndexStep)
 {
     ExpectIndexed(kFormLookUps);
+}
+
+// The year's result the profit and loss account shows when it opens reads the balances kept per
+// account and, of the ledger, only the rows its trial balance leaves out, each kind through an
+// index: no step walks the ledger, even through a covering index.
+TEST_F(LedgerIndexesTest, TheYearsResultWalksNoLedger)
+{
+    MakeCompanyFile(QStringLiteral("ABC"));
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    // The date as a plain parameter, which Plan binds.
+    const QString sql = Command(*company, QStringLiteral("qry_SumNetProfitLossKept"))
+                            .CommandText()
+                            .replace(QStringLiteral(":AsOnDate"), QStringLiteral("?"));
+    const QStringList plan = Plan(*company, sql);
+    const QString shown = plan.join(QStringLiteral(" | "));
+    for (const char* index : {"idx_TrnMan_TypeSrNo (Type=?)", "idx_TrnMan_Date (Date>?)",
+                              "SEARCH k USING INTEGER PRIMARY KEY"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(index)))
+            << index << ": " << shown.toStdString();
+    for (const QString& step : plan)
+        EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN tbl_TrnMan")) ||
+                     step.startsWith(QStringLiteral("SCAN r ")))
+            << shown.toStdString();
 }
 
 TEST_F(LedgerIndexesTest, AnOlderCompanyFileTradesItsAccountIndexForTheCoveringOnes)
