@@ -87,6 +87,12 @@ const ReaderCase kReaders[] = {
      "tbl_AccountMaster a JOIN tbl_TrnMan t ON t.AccCode = a.Code WHERE t.Date <= ? GROUP BY "
      "a.Code, a.Name, a.OpBal",
      "COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=? AND Date<?)"},
+    {"an account's year in the account tree",
+     "SELECT a.OpBal, round(coalesce(Sum(t.Damt), 0), 4), round(coalesce(Sum(t.Camt), 0), 4), "
+     "round(a.OpBal + coalesce(Sum(t.Damt), 0) - coalesce(Sum(t.Camt), 0), 4) FROM "
+     "tbl_AccountMaster a LEFT JOIN tbl_TrnMan t ON t.AccCode = a.Code AND t.Type <> 'ZZZ' WHERE "
+     "a.Code = ? GROUP BY a.Code",
+     "COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=?)"},
     {"rows of a voucher", "SELECT * FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?",
      "INDEX idx_TrnMan_TypeSrNo (Type=? AND SrNo=?)"},
     {"last serial number of a kind", "SELECT Max(SrNo) FROM tbl_TrnMan WHERE Type = ?",
