@@ -117,6 +117,39 @@ SELECT SUM(CuBal) AS NetProfitLoss
 FROM tbl_TempTrialBalanceUpto
 WHERE CategoryCode IN ('1001', '1002');
 
+-- The same net result as qry_SumNetProfitLoss gives on the trial balance as on :AsOnDate, read
+-- from the balances the ledger keeps per account (sys_AccountBalance) instead of summing every
+-- ledger row: each trading and profit and loss account's CuBal is its opening balance plus its
+-- kept paise, less the paise of its rows the trial balance leaves out (placeholder rows, rows of
+-- no type or no date, rows dated after :AsOnDate), each kind found through an index of the ledger
+-- (one OR of the four would walk the whole ledger). An account
+-- whose kept figure is not exact (a row not in whole paise, an opening balance not in whole paise)
+-- is summed from its rows as the trial balance sums it. Its cost follows the number of accounts
+-- and of the rows dated after :AsOnDate: as on the year's end, not the year's size.
+CREATE VIEW qry_SumNetProfitLossKept AS
+SELECT SUM(CuBal) AS NetProfitLoss
+FROM (SELECT CASE WHEN k.OddRows <> 0 OR round(a.OpBal, 2) <> a.OpBal
+                  THEN (SELECT round(a.OpBal + coalesce(Sum(r.Damt), 0) - coalesce(Sum(r.Camt), 0),
+                                     4)
+                        FROM tbl_TrnMan r
+                        WHERE r.AccCode = a.Code AND r.Date <= :AsOnDate AND r.Type <> 'ZZZ')
+                  ELSE round(a.OpBal + (coalesce(k.Paise, 0) - coalesce(x.Paise, 0)) / 100.0, 4)
+             END AS CuBal
+      FROM tbl_AccountMaster a
+      JOIN tbl_GroupMaster g ON g.Code = a.GrpCode
+      JOIN tbl_GroupCategory c ON c.Code = g.Category
+      LEFT JOIN sys_AccountBalance k ON k.AccCode = a.Code
+      LEFT JOIN (SELECT AccCode,
+                        sum(coalesce(CAST(round(Damt * 100) AS INTEGER), 0) -
+                            coalesce(CAST(round(Camt * 100) AS INTEGER), 0)) AS Paise
+                 FROM tbl_TrnMan
+                 WHERE rowid IN (SELECT rowid FROM tbl_TrnMan WHERE Type = 'ZZZ'
+                                 UNION SELECT rowid FROM tbl_TrnMan WHERE Type IS NULL
+                                 UNION SELECT rowid FROM tbl_TrnMan WHERE Date IS NULL
+                                 UNION SELECT rowid FROM tbl_TrnMan WHERE Date > :AsOnDate)
+                 GROUP BY AccCode) x ON x.AccCode = a.Code
+      WHERE a.Code > 0 AND c.Code IN ('1001', '1002'));
+
 -- The trading account's two sides, each as a positive amount; the gross profit is
 -- SumDebit - SumCredit: its credit balances (sales, closing stock) less its debit balances
 -- (opening stock, purchases).

@@ -5,6 +5,7 @@
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
 
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,12 @@ const ReaderCase kReaders[] = {
      "tbl_AccountMaster a JOIN tbl_TrnMan t ON t.AccCode = a.Code WHERE t.Date <= ? GROUP BY "
      "a.Code, a.Name, a.OpBal",
      "COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=? AND Date<?)"},
+    {"an account's year in the account tree",
+     "SELECT a.OpBal, round(coalesce(Sum(t.Damt), 0), 4), round(coalesce(Sum(t.Camt), 0), 4), "
+     "round(a.OpBal + coalesce(Sum(t.Damt), 0) - coalesce(Sum(t.Camt), 0), 4) FROM "
+     "tbl_AccountMaster a LEFT JOIN tbl_TrnMan t ON t.AccCode = a.Code AND t.Type <> 'ZZZ' WHERE "
+     "a.Code = ? GROUP BY a.Code",
+     "COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=?)"},
     {"rows of a voucher", "SELECT * FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?",
      "INDEX idx_TrnMan_TypeSrNo (Type=? AND SrNo=?)"},
     {"last serial number of a kind", "SELECT Max(SrNo) FROM tbl_TrnMan WHERE Type = ?",
@@ -143,6 +150,29 @@ const ReaderCase kFormLookUps[] = {
 TEST_F(LedgerIndexesTest, TheFormsLookUpsTakeOneIndexStep)
 {
     ExpectIndexed(kFormLookUps);
+}
+
+// The year's result the profit and loss account shows when it opens reads the balances kept per
+// account and, of the ledger, only the rows its trial balance leaves out, each kind through an
+// index: no step walks the ledger, even through a covering index.
+TEST_F(LedgerIndexesTest, TheYearsResultWalksNoLedger)
+{
+    MakeCompanyFile(QStringLiteral("ABC"));
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    // The date as a plain parameter, which Plan binds.
+    const QString sql = Command(*company, QStringLiteral("qry_SumNetProfitLossKept"))
+                            .CommandText()
+                            .replace(QStringLiteral(":AsOnDate"), QStringLiteral("?"));
+    const QStringList plan = Plan(*company, sql);
+    const QString shown = plan.join(QStringLiteral(" | "));
+    for (const char* index : {"idx_TrnMan_TypeSrNo (Type=?)", "idx_TrnMan_Date (Date>?)",
+                              "SEARCH k USING INTEGER PRIMARY KEY"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(index)))
+            << index << ": " << shown.toStdString();
+    for (const QString& step : plan)
+        EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN tbl_TrnMan")) ||
+                     step.startsWith(QStringLiteral("SCAN r ")))
+            << shown.toStdString();
 }
 
 TEST_F(LedgerIndexesTest, AnOlderCompanyFileTradesItsAccountIndexForTheCoveringOnes)

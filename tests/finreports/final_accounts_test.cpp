@@ -14,6 +14,7 @@
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/helpers/Money.h"
 #include "shell/lookup/LookupCallback.h"
@@ -398,6 +399,96 @@ TEST_F(FinalAccounts, TheSharesAreThoseOfTheResultPrinted)
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "6332.72");
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "12667.33");
     EXPECT_EQ(form.txtTotAmt->text(), "19000.05");
+}
+
+// The year's result the form shows when it opens is the one its report prints as on the year's
+// end, to the paisa, whichever rows the ledger holds: on both sides of the trading and the profit
+// and loss accounts, on the year's first and last days, rows the trial balance leaves out (a
+// placeholder carrying an amount, a row of no type or no date, one dated after the year), and
+// amounts not in whole paise, which add up to what no account's paise say.
+struct OpeningResultCase
+{
+    const char* name;
+    const char* rows; // values of (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt)
+    bool loss;
+    const char* figure; // worked by hand from the fixture's profit of 18000
+};
+
+void PrintTo(const OpeningResultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class YearsResultAtOpening : public FinalAccounts,
+                             public ::testing::WithParamInterface<OpeningResultCase>
+{
+};
+
+TEST_P(YearsResultAtOpening, IsTheResultPrinted)
+{
+    const OpeningResultCase& c = GetParam();
+    Exec(QStringLiteral("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, "
+                        "Camt) values ") +
+         QString::fromLatin1(c.rows));
+    auto& form = ProfitAndLoss();
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(form.lblProfitLossAmt->text(), c.loss ? "Net Loss :" : "Net Profit :");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), c.figure);
+
+    Share(form, "RAMESH CAPITAL", "100");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(Cells(*report, c.loss ? "Net Loss" : "Net Profit").mid(1),
+              c.loss ? QStringList({"", c.figure}) : QStringList({c.figure, ""}));
+    EXPECT_EQ(form.txtNetProfitLoss->text(), c.figure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledgers, YearsResultAtOpening,
+    ::testing::Values(
+        // A sale on the first day, rent paid on the last: 18000 + 1234.56 - 100.05.
+        OpeningResultCase{"FirstAndLastDay",
+                          "(50, 'SAL', '2010-04-01', 101, 2, 1234.56, 0), "
+                          "(50, 'SAL', '2010-04-01', 2, 101, 0, 1234.56), "
+                          "(50, 'CEP', '2011-03-31', 103, 1, 100.05, 0), "
+                          "(50, 'CEP', '2011-03-31', 1, 103, 0, 100.05)",
+                          false, "19134.51"},
+        // A purchase of 40000 turns the gross profit of 22000 into a gross loss of 18000; the
+        // commission of 2000.10 leaves a net loss of 18000 + 6000 - 2000.10.
+        OpeningResultCase{"TradingAndProfitAndLossSides",
+                          "(50, 'PUR', '2011-02-01', 3, 102, 40000, 0), "
+                          "(50, 'PUR', '2011-02-01', 102, 3, 0, 40000), "
+                          "(51, 'JOU', '2011-02-02', 1, 104, 0.10, 0), "
+                          "(51, 'JOU', '2011-02-02', 104, 1, 0, 0.10)",
+                          true, "21999.90"},
+        OpeningResultCase{"RowsTheTrialBalanceLeavesOut",
+                          "(NULL, 'ZZZ', NULL, 103, NULL, 500, 0), "
+                          "(NULL, 'ZZZ', '2010-06-01', 2, NULL, 0, 700), "
+                          "(52, 'JOU', NULL, 103, 1, 300, 0), "
+                          "(53, NULL, '2010-07-01', 104, 1, 0, 50), "
+                          "(54, 'SAL', '2011-04-01', 2, 101, 0, 900)",
+                          false, "18000.00"},
+        // Two rents of 0.004: 17999.992, though neither row holds a whole paisa.
+        OpeningResultCase{"AmountsNotInWholePaise",
+                          "(55, 'CEP', '2010-12-01', 103, 1, 0.004, 0), "
+                          "(55, 'CEP', '2010-12-01', 1, 103, 0, 0.004), "
+                          "(56, 'CEP', '2010-12-02', 103, 1, 0.004, 0), "
+                          "(56, 'CEP', '2010-12-02', 1, 103, 0, 0.004)",
+                          false, "17999.99"}),
+    [](const ::testing::TestParamInfo<OpeningResultCase>& info) { return info.param.name; });
+
+// The opening reads no work table: another user's run of a trial balance neither holds it up nor
+// is disturbed by it.
+TEST_F(FinalAccounts, TheOpeningNeedsNoTrialBalanceRun)
+{
+    auto otherPc = OtherPc();
+    TempTableInUseGuard theirs(*otherPc, TrialBalanceUptoFlag());
+    Exec("insert into tbl_TempTrialBalanceUpto (AccCode, CuBal, CategoryCode) values "
+         "(103, 99999, '1002')");
+    auto& form = ProfitAndLoss();
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000.00");
+    EXPECT_EQ(Count("select count(*) from tbl_TempTrialBalanceUpto where CuBal = 99999"), 1);
 }
 
 // A gross loss prints its percentage of the sales below zero, as the gross profit itself.

@@ -2,6 +2,7 @@
 
 #include "finreports/finalaccounts/ProfitLossDistribution.h"
 #include "finreports/trialbalance/modUptoTrialBalance.h"
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -138,8 +139,7 @@ frmProfitAndLossReport::frmProfitAndLossReport()
 void frmProfitAndLossReport::Form_Load()
 {
     Report->Form_Load();
-    if (const auto held = FillTrialBalanceUpto(YearEndDate))
-        GetNetProfitLoss();
+    ShowYearsNetProfitLoss();
     GridDimAndTitle();
     {
         const QSignalBlocker loading(dtTo);
@@ -176,10 +176,33 @@ void frmProfitAndLossReport::dtTo_Change()
     }
 }
 
+// The year's result as the trial balance to the year's end gives it, worked from the balances the
+// ledger keeps per account, so that opening the form costs what the accounts cost, not what the
+// year's rows cost. The work table is not filled: the opening neither waits for another user's run
+// nor holds the trial balance's flag.
+void frmProfitAndLossReport::ShowYearsNetProfitLoss()
+{
+    Connection& connection = *CompanyConnection;
+    if (!connection
+             .Scalar(
+                 QStringLiteral("SELECT EXISTS (SELECT 1 FROM tbl_AccountMaster WHERE Code > 0)"))
+             .toBool()) {
+        MsgBox(QStringLiteral("No Records Found..."));
+        return;
+    }
+    ShowNetProfitLoss(connection.Scalar(
+        Command(connection, QStringLiteral("qry_SumNetProfitLossKept")).CommandText(),
+        QVariantMap{{QStringLiteral("AsOnDate"), YearEndDate}}));
+}
+
 void frmProfitAndLossReport::GetNetProfitLoss()
 {
-    const QVariant result = FirstValue(
-        *CompanyConnection, QStringLiteral("SELECT NetProfitLoss FROM qry_SumNetProfitLoss"));
+    ShowNetProfitLoss(FirstValue(*CompanyConnection,
+                                 QStringLiteral("SELECT NetProfitLoss FROM qry_SumNetProfitLoss")));
+}
+
+void frmProfitAndLossReport::ShowNetProfitLoss(const QVariant& result)
+{
     const double net = result.toDouble();
     lblProfitLossAmt->setText(net > 0 ? QStringLiteral("Net Loss :")
                                       : QStringLiteral("Net Profit :"));

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "shell/reporting/ReportForm.h"
 
+#include <QVariant>
 #include <vector>
 
 class DTPicker;
@@ -50,6 +51,10 @@ protected:
     void Form_Load() override;
 
 private:
+    void ShowYearsNetProfitLoss();
+    // Shows the net result `result` (above 0 a loss, 0 or below a profit); a null result leaves
+    // the figure shown.
+    void ShowNetProfitLoss(const QVariant& result);
     void GridDimAndTitle();
     void GridTotals();
     // The net profit or loss shown, as a positive amount.

@@ -341,7 +341,9 @@ void frmAccountTreeView::ClearGrid()
     ClearLedgerGrid(*MSHFlexGrid1, kWidths);
 }
 
-// The whole ledger of the account named by the selected node, and its year's figures.
+// The whole ledger of the account named by the selected node, and its year's figures: its opening
+// balance, the debits and credits of its rows and its closing balance, summed from that account's
+// rows alone (the placeholder row left out), so that a click costs what the account holds.
 void frmAccountTreeView::OpenGridRecordSetFillGrid()
 {
     const QTreeWidgetItem* node = TreeView1->currentItem();
@@ -349,14 +351,20 @@ void frmAccountTreeView::OpenGridRecordSetFillGrid()
     Connection& connection = *CompanyConnection;
     const QVariant code = connection.Scalar(
         QStringLiteral("SELECT Code FROM tbl_AccountMaster WHERE Name = ? AND Code > 0"), {name});
-    if (code.isNull())
+    if (code.isNull()) {
         ClearGrid();
-    else
-        FillLedgerGrid(*MSHFlexGrid1, connection, code.toLongLong(), {}, {}, kWidths);
+        ClearPanels();
+        return;
+    }
+    FillLedgerGrid(*MSHFlexGrid1, connection, code.toLongLong(), {}, {}, kWidths);
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT [Op Balance], [Db Amount], [Cr Amount], [Cu Balance] FROM "
-                           "qry_TrialBalanceWithGroupAndCategory WHERE [Account Name] = ?"),
-            connection, {name});
+    rs.Open(
+        QStringLiteral("SELECT a.OpBal, round(coalesce(Sum(t.Damt), 0), 4), "
+                       "round(coalesce(Sum(t.Camt), 0), 4), "
+                       "round(a.OpBal + coalesce(Sum(t.Damt), 0) - coalesce(Sum(t.Camt), 0), 4) "
+                       "FROM tbl_AccountMaster a LEFT JOIN tbl_TrnMan t ON t.AccCode = a.Code AND "
+                       "t.Type <> 'ZZZ' WHERE a.Code = ? GROUP BY a.Code"),
+        connection, {code});
     if (rs.Eof()) {
         ClearPanels();
         return;

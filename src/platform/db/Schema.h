@@ -27,7 +27,7 @@ class Connection;
 // "WHERE (SELECT user_version FROM pragma_user_version) < N" (a new file records 0).
 // It is raised, too, when the way programs share a file changes so that an older program must no
 // longer open it (KeepingVfs.h: 19 kept for copies, 20 finds them by their entries).
-constexpr int kSchemaVersion = 22;
+constexpr int kSchemaVersion = 23;
 
 struct SchemaFragment
 {
