@@ -1,12 +1,14 @@
 // A mill master picked on PC A and deleted on PC B before A saves (nothing stored named it, so B's
-// delete guard let it go): the save is refused naming the master and writes nothing; with the
+// delete guard let it go): the save is refused naming the master (as its pick list last showed it)
+// and writes nothing, not even an attendance month's days of the other employee; with the
 // master still there, the same save goes through.
 #include "MillFixture.h"
 
 #include "jobwork/JobworkBeams.h"
 #include "masters/MasterUses.h"
-#include "payroll/frmEmployeeUparEntry.h"
+#include "payroll/common/AttendanceMonth.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/DTPicker.h"
 #include "support/PickList.h"
 #include "weaving/masters/frmLoomsLoomsMaster.h"
@@ -127,6 +129,24 @@ TEST_F(MillMasterDeletedMeanwhile, ASaveNamingAMillMasterAnotherPcDeletedIsRefus
          },
          "select count(*) from tbl_LoomsJbwkBeamIssueTrn where LoomCode = 7",
          "Loom (Code 7) Has Been Deleted On Another PC. Not Saved...\r\n\n"},
+        {"an attendance month's last employee", "tbl_LoomsEmployeeMaster", EmployeeUses, 5, [] {},
+         [&] {
+             AttendanceMonth month{.Start = QDate(2010, 5, 1), .Rows = {}};
+             for (const qlonglong code : {1, 5}) {
+                 AttendanceRow row{.Code = code, .Rate = 100, .Days = {}};
+                 row.Days.assign(std::size_t(month.DayCount()), 0);
+                 row.Days[1] = 1;
+                 month.Rows.push_back(row);
+             }
+             try {
+                 StoreAttendanceMonth(Db(), month);
+             } catch (const DbError& error) {
+                 return error.Text();
+             }
+             return QString();
+         },
+         "select count(*) from tbl_AttendanceMan",
+         "Employee GAMMA DRAWER Has Been Deleted On Another PC. Not Saved..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +160,8 @@ TEST_F(MillMasterDeletedMeanwhile, ASaveNamingAMillMasterAnotherPcDeletedIsRefus
         Exec("delete from tbl_LoomsBeamEntry where BeamNo = 'B5'");
         Exec("delete from tbl_LoomsMaster where Name = 'L-9'");
         Exec("update tbl_LoomsJbwkBeamIssueTrn set LoomCode = null, BeamPosition = 'Not Loaded'");
+        Exec("delete from tbl_AttendanceTrn");
+        Exec("delete from tbl_AttendanceMan");
 
         // A types the entry again; PC B deletes the master as its form does, only while nothing
         // stored names it; A saves.
