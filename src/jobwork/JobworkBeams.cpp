@@ -1,5 +1,6 @@
 #include "jobwork/JobworkBeams.h"
 
+#include "masters/NamedMasters.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/PlainNumber.h"
@@ -96,11 +97,18 @@ QString LoadJobworkBeam(Connection& connection, const JobworkBeamLoading& loadin
                    MsgLineBreak;
     if (!message.isEmpty())
         return message; // the transaction rolls back unwritten
+    // The loom picked may have been deleted on another PC since (no beam named it yet).
+    NamedMastersWatch named(connection, QStringLiteral("tbl_LoomsJbwkBeamIssueTrn"));
     connection.Execute(
         QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueTrn SET LoomCode = ?, BeamLoadedDate = ?, "
                        "BeamPosition = ?, BeamCompleted = ? WHERE BeamNo = ?"),
         {loading.LoomCode, loading.LoadedDate.toString(Qt::ISODate), position,
          loading.Completed ? QStringLiteral("YES") : QStringLiteral("NO"), beam});
+    try {
+        named.Check();
+    } catch (const MasterGoneError& gone) {
+        return gone.Text() + MsgLineBreak; // rolled back unwritten
+    }
     transaction.Commit();
     return {};
 }

@@ -30,7 +30,8 @@ struct JobworkBeamLoading
 };
 
 // Loads the beam on the loom at the position (or changes the date, position or finished flag of
-// a loaded beam). Returns "" when written, else every failed rule, each followed by MsgLineBreak.
+// a loaded beam). Returns "" when written, else every failed rule, each followed by MsgLineBreak,
+// or the loom another PC deleted meanwhile.
 QString LoadJobworkBeam(Connection& connection, const JobworkBeamLoading& loading);
 // Takes the beam off its loom. Returns "" when written, else why not.
 QString UnloadJobworkBeam(Connection& connection, const QString& beamNo);

@@ -34,12 +34,6 @@ RecordEntryOptions JobworkLoomOptions()
     return options;
 }
 
-// A loom a beam was loaded on, or a taka was woven on, stays.
-const std::vector<MasterUse> JobworkLoomUses = {
-    {"tbl_LoomsJbwkBeamIssueTrn", "LoomCode", nullptr, "Exists In Beam Loaded Entry (Jobwork)..."},
-    {"tbl_LoomsJbwkTakaRecdTrn", "LoomCode", nullptr, "Exists In Taka Received Entry (Jobwork)..."},
-};
-
 } // namespace
 
 static const LookupHandBackTable jobworkLoomHandBacks{
@@ -144,7 +138,7 @@ ColumnValues frmLoomsJobworkLoomsMaster::SaveColumns()
 
 bool frmLoomsJobworkLoomsMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return !MasterInUse(*CompanyConnection, JobworkLoomUses, key, &reasons);
+    return !MasterInUse(*CompanyConnection, JobworkLoomUses(), key, &reasons);
 }
 
 QWidget* frmLoomsJobworkLoomsMaster::FirstField()

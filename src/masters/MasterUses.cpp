@@ -136,12 +136,148 @@ const std::vector<MasterUse>& SalePurchaseTaxUses()
     return uses;
 }
 
+// A loom carried by a beam, or named by a manual daily production row, stays.
+const std::vector<MasterUse>& LoomUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsBeamEntry", "LoomCode"},
+        {"tbl_LoomsDailyProdEntryManual", "LoomCode"},
+    };
+    return uses;
+}
+
+// The rows that name a firm. A TFO machine names its firm too: deleting the firm would leave the
+// machine without one, which its own master then refuses to save.
+const std::vector<MasterUse>& FirmUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsMaster", "FirmCode"},
+        {"tbl_LoomsTakaOpBal", "FirmCode"},
+        {"tbl_LoomsTakaReturnTrn", "FirmCode"},
+        {"tbl_LoomsChallanMan", "FirmCode"},
+        {"tbl_LoomsChallanWithOutStkMan", "FirmCode"},
+        {"tbl_LoomsTwistingMcMaster", "FirmCode"},
+    };
+    return uses;
+}
+
+// Every taka table names its shade.
+const std::vector<MasterUse>& ShadeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsProductionMan", "ShadeCode", nullptr, "Exists In Production Entry..."},
+        {"tbl_LoomsTakaOpBal", "ShadeCode", nullptr, "Exists In Taka Opening Balance..."},
+        {"tbl_LoomsTakaReturnTrn", "ShadeCode", nullptr,
+         "Exists In Taka Return / Received Entry..."},
+        {"tbl_LoomsJbwkTakaRecdTrn", "ShadeCode", nullptr,
+         "Exists In Taka Received Entry (Jobwork)..."},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& ShadeGroupUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsShadeMaster", "ShadeGroupCode", nullptr, "Exists In Shade Master..."},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& GradeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsProductionMan", "GradeCode", nullptr, "Exists Production Entry..."},
+        {"tbl_LoomsTakaOpBal", "GradeCode", nullptr, "Exists Taka Opening Balance..."},
+        {"tbl_LoomsTakaReturnTrn", "GradeCode", nullptr, "Exists Taka Return / Received Entry..."},
+        {"tbl_LoomsJbwkTakaRecdTrn", "GradeCode", nullptr,
+         "Exists In Taka Received Entry (Jobwork)..."},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& TwistingMachineUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsTwistingDoffEntry", "TwistingMcCode"},
+    };
+    return uses;
+}
+
+// A loom a beam was loaded on, or a taka was woven on, at a jobworker's stays.
+const std::vector<MasterUse>& JobworkLoomUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsJbwkBeamIssueTrn", "LoomCode", nullptr,
+         "Exists In Beam Loaded Entry (Jobwork)..."},
+        {"tbl_LoomsJbwkTakaRecdTrn", "LoomCode", nullptr,
+         "Exists In Taka Received Entry (Jobwork)..."},
+    };
+    return uses;
+}
+
+// An employee who warped or drew a beam, wove a taka, or has attendance or upar stays.
+const std::vector<MasterUse>& EmployeeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsBeamEntry", "EmployeeCodeForWarper", nullptr, nullptr, "Warper"},
+        {"tbl_LoomsBeamEntry", "EmployeeCodeForDrawer", nullptr, nullptr, "Drawer"},
+        {"tbl_LoomsProductionTrn", "EmployeeCodeForWorker", nullptr, nullptr, "Worker"},
+        {"tbl_AttendanceTrn", "EmployeeCode"},
+        {"tbl_EmployeeUparEntry", "EmployeeCode"},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& EmployeeTypeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsEmployeeMaster", "EmployeeTypeCode", nullptr, "Exists In Employee Master..."},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& DepartmentUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_LoomsYarnIssueEntry", "DeptCode", nullptr, "Exists In Yarn Issue Entry..."},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& InvoiceSupplierTypeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_AccountMaster", "InvSupplierTypeCode", nullptr, "Exists In Account Master..."},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& InvoiceDocumentTypeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_PurMan", "InvDocumentTypeCode", nullptr, "Exists In Purchase Entry..."},
+    };
+    return uses;
+}
+
 const std::vector<MasterKind>& MasterKinds()
 {
     static const std::vector<MasterKind> kinds = {
         {"tbl_AccountMaster", "Code", "Account", AccountUses},
         {"tbl_ItemMaster", "Code", "Item", ItemUses},
         {"tbl_ItemGroupMaster", "Code", "Item Group", ItemGroupUses},
+        {"tbl_LoomsMaster", "Code", "Loom", LoomUses},
+        {"tbl_LoomsFirmMaster", "Code", "Firm", FirmUses},
+        {"tbl_LoomsShadeMaster", "ShadeCode", "Shade", ShadeUses},
+        {"tbl_LoomsShadeGroupMaster", "Code", "Shade Group", ShadeGroupUses},
+        {"tbl_LoomsGradeMaster", "Code", "Grade", GradeUses},
+        {"tbl_LoomsTwistingMcMaster", "Code", "T.F.O M/C", TwistingMachineUses},
+        {"tbl_LoomsJbwkLoomsMaster", "Code", "Loom", JobworkLoomUses},
+        {"tbl_LoomsEmployeeMaster", "Code", "Employee", EmployeeUses},
+        {"tbl_EmployeeTypeMaster", "Code", "Employee Type", EmployeeTypeUses, 1},
+        {"tbl_DeptMaster", "Code", "Department", DepartmentUses, 1},
+        {"tbl_InvoiceSupplierTypeMaster", "Code", "Invoice Supplier Type", InvoiceSupplierTypeUses},
+        {"tbl_InvoiceDocumentTypeMaster", "Code", "Invoice Document Type", InvoiceDocumentTypeUses},
     };
     return kinds;
 }

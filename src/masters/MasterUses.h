@@ -29,11 +29,15 @@ struct MasterKind
     const char* Key;
     const char* Caption;
     const std::vector<MasterUse>& (*Uses)();
+    // The default record its master never deletes (code 1 of departments and employee types): a
+    // form proposes it whether or not the file holds it, so naming it is never refused. 0 for none.
+    qlonglong DefaultCode = 0;
 };
 
 // The masters a save may name only while the file holds them (NamedMasters.h), with the lists
-// of their delete guards. The tax forms are not among them: a bill transferred from a challan
-// names the fixed form 11, whether or not the other company keeps it.
+// of their delete guards: every master whose delete guard is such a list. The tax forms are not
+// among them: a bill transferred from a challan names the fixed form 11, whether or not the other
+// company keeps it.
 const std::vector<MasterKind>& MasterKinds();
 
 // True when a row of one of the tables names `key`. The messages of the uses found are appended to
@@ -45,3 +49,15 @@ const std::vector<MasterUse>& AccountUses();
 const std::vector<MasterUse>& ItemUses();
 const std::vector<MasterUse>& ItemGroupUses();
 const std::vector<MasterUse>& SalePurchaseTaxUses();
+const std::vector<MasterUse>& LoomUses();
+const std::vector<MasterUse>& FirmUses();
+const std::vector<MasterUse>& ShadeUses();
+const std::vector<MasterUse>& ShadeGroupUses();
+const std::vector<MasterUse>& GradeUses();
+const std::vector<MasterUse>& TwistingMachineUses();
+const std::vector<MasterUse>& JobworkLoomUses();
+const std::vector<MasterUse>& EmployeeUses();
+const std::vector<MasterUse>& EmployeeTypeUses();
+const std::vector<MasterUse>& DepartmentUses();
+const std::vector<MasterUse>& InvoiceSupplierTypeUses();
+const std::vector<MasterUse>& InvoiceDocumentTypeUses();

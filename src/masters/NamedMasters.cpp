@@ -72,13 +72,16 @@ void NamedMastersWatch::CheckUse(const MasterKind& kind, const MasterUse& use)
             marks << QStringLiteral("?");
             params << rowids[i];
         }
-        // A code of none (null, 0 or empty) names nothing; any other must be a master's.
+        // A code of none (null, 0 or empty) names nothing, the master's default record is always
+        // there; any other code must be a master's.
         const QString sql =
-            QStringLiteral("SELECT t.%1 FROM %2 t WHERE t.rowid IN (%3) AND t.%1 IS NOT NULL AND "
-                           "t.%1 NOT IN (0, '') AND NOT EXISTS (SELECT 1 FROM %4 m WHERE m.%5 = "
-                           "t.%1) LIMIT 1")
+            QStringLiteral(
+                "SELECT t.%1 FROM %2 t WHERE t.rowid IN (%3) AND t.%1 IS NOT NULL AND "
+                "t.%1 NOT IN (0, '', %6) AND NOT EXISTS (SELECT 1 FROM %4 m WHERE m.%5 = "
+                "t.%1) LIMIT 1")
                 .arg(column, QString::fromLatin1(use.Table), marks.join(u','),
-                     QString::fromLatin1(kind.Table), QString::fromLatin1(kind.Key));
+                     QString::fromLatin1(kind.Table), QString::fromLatin1(kind.Key))
+                .arg(kind.DefaultCode);
         const QVariant gone = m_connection.Scalar(sql, params);
         if (gone.isNull())
             continue;

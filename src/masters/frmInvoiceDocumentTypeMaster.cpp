@@ -18,7 +18,7 @@ CodeNameDesign Design()
     design.TitleLabel = true;         // the caption stands above the boxes
     design.Options.ReportKey.clear(); // Reports has no list of its own here
     design.NameLabel = QStringLiteral("Invoice Document Type Name :");
-    design.Uses = {{"tbl_PurMan", "InvDocumentTypeCode", nullptr, "Exists In Purchase Entry..."}};
+    design.Uses = InvoiceDocumentTypeUses();
     return design;
 }
 

@@ -18,8 +18,7 @@ CodeNameDesign SupplierTypeDesign()
     design.TitleLabel = true;         // the caption stands above the boxes
     design.Options.ReportKey.clear(); // Reports has no list of its own here
     design.NameLabel = QStringLiteral("Invoice Supplier Type Name :");
-    design.Uses = {
-        {"tbl_AccountMaster", "InvSupplierTypeCode", nullptr, "Exists In Account Master..."}};
+    design.Uses = InvoiceSupplierTypeUses();
     return design;
 }
 

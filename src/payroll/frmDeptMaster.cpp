@@ -15,8 +15,7 @@ CodeNameDesign DeptDesign()
     design.CodeLabel = QStringLiteral("Dept. Code :");
     design.NameLabel = QStringLiteral("Department Name :");
     design.DuplicateMessage = QStringLiteral("This Department Name Already Exists...");
-    design.Uses = {
-        {"tbl_LoomsYarnIssueEntry", "DeptCode", nullptr, "Exists In Yarn Issue Entry..."}};
+    design.Uses = DepartmentUses();
     design.DefaultRecordOne = true;
     return design;
 }

@@ -43,15 +43,6 @@ RecordEntryOptions EmployeeOptions()
     return options;
 }
 
-// An employee who warped or drew a beam, wove a taka, or has attendance or upar stays.
-const std::vector<MasterUse> EmployeeUses = {
-    {"tbl_LoomsBeamEntry", "EmployeeCodeForWarper"},
-    {"tbl_LoomsBeamEntry", "EmployeeCodeForDrawer"},
-    {"tbl_LoomsProductionTrn", "EmployeeCodeForWorker"},
-    {"tbl_AttendanceTrn", "EmployeeCode"},
-    {"tbl_EmployeeUparEntry", "EmployeeCode"},
-};
-
 } // namespace
 
 static const LookupHandBackTable employeeHandBacks{
@@ -251,7 +242,7 @@ ColumnValues frmEmployeeMaster::SaveColumns()
 
 bool frmEmployeeMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return !MasterInUse(*CompanyConnection, EmployeeUses, key, &reasons);
+    return !MasterInUse(*CompanyConnection, EmployeeUses(), key, &reasons);
 }
 
 QWidget* frmEmployeeMaster::FirstField()

@@ -11,8 +11,7 @@ CodeNameDesign EmployeeTypeDesign()
                                             QStringLiteral("tbl_EmployeeTypeMaster"),
                                             QStringLiteral("EmployeeTypeMaster"));
     design.DuplicateMessage = QStringLiteral("This Employee Type Already Exists...");
-    design.Uses = {
-        {"tbl_LoomsEmployeeMaster", "EmployeeTypeCode", nullptr, "Exists In Employee Master..."}};
+    design.Uses = EmployeeTypeUses();
     design.DefaultRecordOne = true;
     return design;
 }

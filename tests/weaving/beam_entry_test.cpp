@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -347,12 +348,92 @@ TEST_F(BeamEntry, ABeamATakaNamesKeepsItsNumberLoomAndPositionAndCannotBeDeleted
     EXPECT_EQ(boxes->Shown().back().prompt, "Deletion Denied...");
     EXPECT_EQ(Count("select count(*) from tbl_LoomsBeamEntry"), 1);
 
-    // An update by a form that still shows the old number does not rename the beam.
+    // An update that would rename the beam is refused aloud and writes nothing; its remarks alone
+    // go through.
     form.txtBeamNo->setText("B2");
     form.txtRemarks->setText("rewound");
+    Click(form, "cmd(2)");
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "Beam No. B1 Has Been Put On Taka No. A1 On Another PC Since It Was Shown. Its "
+              "Number, Loom And Position Cannot Be Changed...\r\n\n");
+    EXPECT_EQ(Value("select BeamNo || '/' || coalesce(Remarks, '') from tbl_LoomsBeamEntry"),
+              "B1/");
+    form.txtBeamNo->setText("B1");
     boxes->Answer(vbYes);
     Click(form, "cmd(2)");
     EXPECT_EQ(Value("select BeamNo || '/' || Remarks from tbl_LoomsBeamEntry"), "B1/rewound");
+}
+
+// B1 shown on PC A with its boxes open (nothing used it yet); A types a new number, loom or
+// position, and before A updates PC B weaves a taka on B1, issues it to a jobworker or despatches
+// it. The update is refused naming the beam and what holds it, and the file keeps B1 as it was;
+// a change of its remarks alone still goes through.
+TEST_F(BeamEntry, ABeamUsedOnAnotherPcSinceShownIsNotRenamed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(frmLoomsBeamEntry&)> type; // what A types on the shown beam
+        QStringList onOtherPc;
+        const char* holder;
+    };
+    const QString refusal = QStringLiteral(
+        "Beam No. B1 Has Been Put On %1 On Another PC Since It Was Shown. Its Number, Loom And "
+        "Position Cannot Be Changed...\r\n\n");
+    const Case cases[] = {
+        {"renumbered, then a taka woven on it",
+         [](frmLoomsBeamEntry& form) { form.txtBeamNo->setText("B9"); },
+         {"insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+          "TakaMtrs, GradeCode) values (1, 'A1', 1, 'B1', 10, 100, 2)"},
+         "Taka No. A1"},
+        {"moved to another position, then issued to a jobworker",
+         [](frmLoomsBeamEntry& form) { form.cboBeamPosition->setCurrentText("Middle Beam"); },
+         {"insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, ChallanDate, PartyCode) "
+          "values (1, 'J-7', '2010-04-20', 0)",
+          "insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo) values (1, 1, 'B1')"},
+         "Beam Issue Challan No. J-7 (Jobwork)"},
+        {"renumbered, then despatched on the second line of a challan",
+         [](frmLoomsBeamEntry& form) { form.txtBeamNo->setText("B9"); },
+         {"insert into tbl_LoomsBeamDespChlMan (SrNo, ChallanNo, ChallanDate, PartyCode) values "
+          "(1, 'D-3', '2010-04-20', 0)",
+          "insert into tbl_LoomsBeamDespChlTrn (SrNo, RowNo, BeamNo) values (1, 1, 'B0'), "
+          "(1, 2, 'B1')"},
+         "Beam Despatch Challan No. D-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("delete from tbl_LoomsBeamEntry");
+        for (const char* table :
+             {"tbl_LoomsProductionMan", "tbl_LoomsJbwkBeamIssueMan", "tbl_LoomsJbwkBeamIssueTrn",
+              "tbl_LoomsBeamDespChlMan", "tbl_LoomsBeamDespChlTrn"})
+            Exec(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        MountBeam(1, "B1", "Lower Beam", 1000, 10);
+        frmLoomsBeamEntry& form = Open();
+        ASSERT_TRUE(form.txtBeamNo->isEnabled());
+        c.type(form);
+        // PC B writes while A's "Are you sure..?" is open: A's checks before the question found
+        // B1 free, so the refusal comes from inside the update's transaction.
+        auto otherPc = OtherPc();
+        boxes->Answer(vbYes, [&] {
+            for (const QString& statement : c.onOtherPc)
+                otherPc->Execute(statement);
+        });
+        Click(form, "cmd(2)");
+        EXPECT_EQ(boxes->Shown().back().prompt, refusal.arg(QLatin1String(c.holder)));
+        EXPECT_EQ(Value("select BeamNo || '/' || LoomCode || '/' || BeamPosition from "
+                        "tbl_LoomsBeamEntry"),
+                  "B1/1/Lower Beam");
+
+        // Shown again, the beam's boxes are closed and its remarks still change.
+        form.Unload();
+        frmLoomsBeamEntry& again = Open();
+        EXPECT_FALSE(again.txtBeamNo->isEnabled());
+        again.txtRemarks->setText("rewound");
+        boxes->Answer(vbYes);
+        Click(again, "cmd(2)");
+        EXPECT_EQ(Value("select BeamNo || '/' || Remarks from tbl_LoomsBeamEntry"), "B1/rewound");
+        again.Unload();
+    }
 }
 
 // The position list steps on from the position it shows, and the beam keeps the position stepped

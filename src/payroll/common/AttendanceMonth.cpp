@@ -1,5 +1,6 @@
 #include "payroll/common/AttendanceMonth.h"
 
+#include "masters/NamedMasters.h"
 #include "payroll/common/PayrollAmounts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
@@ -68,6 +69,8 @@ void StoreAttendanceMonth(Connection& connection, const AttendanceMonth& month)
     connection.Execute(
         QStringLiteral("delete from tbl_AttendanceMan where AttenDt >= ? and AttenDt <= ?"),
         {first, last});
+    // An employee the grid showed may have been deleted on another PC since (no day named him).
+    NamedMastersWatch named(connection, QStringLiteral("tbl_AttendanceTrn"));
     qlonglong srNo =
         NextNumber(connection, QStringLiteral("tbl_AttendanceMan"), QStringLiteral("SrNo"));
     for (int d = 0; d < month.DayCount(); ++d) {
@@ -91,5 +94,6 @@ void StoreAttendanceMonth(Connection& connection, const AttendanceMonth& month)
         }
         ++srNo;
     }
+    named.Check();
     transaction.Commit();
 }

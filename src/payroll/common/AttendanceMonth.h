@@ -35,5 +35,5 @@ AttendanceMonth LoadAttendanceMonth(Connection& connection, const QDate& start);
 // Replaces the month's stored attendance by `month`: every header dated in the month goes (the
 // daily voucher's too), then one header per day with a non-zero value in any row, and a line per
 // non-zero value with the row's rate and its AttendanceLineAmount. One transaction; a DbError
-// leaves the stored month as it was.
+// leaves the stored month as it was (MasterGoneError for an employee another PC deleted).
 void StoreAttendanceMonth(Connection& connection, const AttendanceMonth& month);

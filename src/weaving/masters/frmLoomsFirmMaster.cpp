@@ -34,17 +34,6 @@ RecordEntryOptions FirmOptions()
     return options;
 }
 
-// The rows that name a firm. A TFO machine names its firm too: deleting the firm would leave the
-// machine without one, which its own master then refuses to save.
-const std::vector<MasterUse> FirmUses = {
-    {"tbl_LoomsMaster", "FirmCode"},
-    {"tbl_LoomsTakaOpBal", "FirmCode"},
-    {"tbl_LoomsTakaReturnTrn", "FirmCode"},
-    {"tbl_LoomsChallanMan", "FirmCode"},
-    {"tbl_LoomsChallanWithOutStkMan", "FirmCode"},
-    {"tbl_LoomsTwistingMcMaster", "FirmCode"},
-};
-
 } // namespace
 
 static const LookupHandBackTable firmHandBacks{
@@ -183,7 +172,7 @@ ColumnValues frmLoomsFirmMaster::SaveColumns()
 
 bool frmLoomsFirmMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return !MasterInUse(*CompanyConnection, FirmUses, key, &reasons);
+    return !MasterInUse(*CompanyConnection, FirmUses(), key, &reasons);
 }
 
 QWidget* frmLoomsFirmMaster::FirstField()

@@ -10,13 +10,7 @@ CodeNameDesign GradeDesign()
     CodeNameDesign design =
         KeyListCodeName(QStringLiteral("Grade Master"), QStringLiteral("tbl_LoomsGradeMaster"),
                         QStringLiteral("LoomsGradeMaster"));
-    design.Uses = {
-        {"tbl_LoomsProductionMan", "GradeCode", nullptr, "Exists Production Entry..."},
-        {"tbl_LoomsTakaOpBal", "GradeCode", nullptr, "Exists Taka Opening Balance..."},
-        {"tbl_LoomsTakaReturnTrn", "GradeCode", nullptr, "Exists Taka Return / Received Entry..."},
-        {"tbl_LoomsJbwkTakaRecdTrn", "GradeCode", nullptr,
-         "Exists In Taka Received Entry (Jobwork)..."},
-    };
+    design.Uses = GradeUses();
     design.HideCodeAndMoves = true;
     return design;
 }

@@ -35,12 +35,6 @@ RecordEntryOptions LoomOptions()
     return options;
 }
 
-// A loom carried by a beam, or named by a manual daily production row, stays.
-const std::vector<MasterUse> LoomUses = {
-    {"tbl_LoomsBeamEntry", "LoomCode"},
-    {"tbl_LoomsDailyProdEntryManual", "LoomCode"},
-};
-
 } // namespace
 
 static const LookupHandBackTable loomHandBacks{
@@ -163,7 +157,7 @@ ColumnValues frmLoomsLoomsMaster::SaveColumns()
 
 bool frmLoomsLoomsMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return !MasterInUse(*CompanyConnection, LoomUses, key, &reasons);
+    return !MasterInUse(*CompanyConnection, LoomUses(), key, &reasons);
 }
 
 QWidget* frmLoomsLoomsMaster::FirstField()

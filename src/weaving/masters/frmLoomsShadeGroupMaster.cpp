@@ -10,8 +10,7 @@ CodeNameDesign ShadeGroupDesign()
     CodeNameDesign design = KeyListCodeName(QStringLiteral("Shade Group Master"),
                                             QStringLiteral("tbl_LoomsShadeGroupMaster"),
                                             QStringLiteral("LoomsShadeGroupMaster"));
-    design.Uses = {
-        {"tbl_LoomsShadeMaster", "ShadeGroupCode", nullptr, "Exists In Shade Master..."}};
+    design.Uses = ShadeGroupUses();
     return design;
 }
 

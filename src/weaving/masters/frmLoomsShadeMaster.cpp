@@ -37,15 +37,6 @@ RecordEntryOptions ShadeOptions()
     return options;
 }
 
-// Every taka table names its shade.
-const std::vector<MasterUse> ShadeUses = {
-    {"tbl_LoomsProductionMan", "ShadeCode", nullptr, "Exists In Production Entry..."},
-    {"tbl_LoomsTakaOpBal", "ShadeCode", nullptr, "Exists In Taka Opening Balance..."},
-    {"tbl_LoomsTakaReturnTrn", "ShadeCode", nullptr, "Exists In Taka Return / Received Entry..."},
-    {"tbl_LoomsJbwkTakaRecdTrn", "ShadeCode", nullptr,
-     "Exists In Taka Received Entry (Jobwork)..."},
-};
-
 } // namespace
 
 static const LookupHandBackTable shadeHandBacks{
@@ -131,7 +122,7 @@ ColumnValues frmLoomsShadeMaster::SaveColumns()
 
 bool frmLoomsShadeMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return !MasterInUse(*CompanyConnection, ShadeUses, key, &reasons);
+    return !MasterInUse(*CompanyConnection, ShadeUses(), key, &reasons);
 }
 
 QWidget* frmLoomsShadeMaster::FirstField()

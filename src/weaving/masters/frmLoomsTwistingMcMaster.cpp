@@ -36,10 +36,6 @@ RecordEntryOptions MachineOptions()
     return options;
 }
 
-const std::vector<MasterUse> MachineUses = {
-    {"tbl_LoomsTwistingDoffEntry", "TwistingMcCode"},
-};
-
 // The five constants: column, box, caption.
 struct Constant
 {
@@ -180,7 +176,7 @@ ColumnValues frmLoomsTwistingMcMaster::SaveColumns()
 
 bool frmLoomsTwistingMcMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return !MasterInUse(*CompanyConnection, MachineUses, key, &reasons);
+    return !MasterInUse(*CompanyConnection, TwistingMachineUses(), key, &reasons);
 }
 
 QWidget* frmLoomsTwistingMcMaster::FirstField()

@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
 #include "weaving/common/MovementDates.h"
 
@@ -33,21 +35,43 @@ QString BeamColumnOfPosition(const QString& position)
     return {};
 }
 
-bool BeamInUse(Connection& connection, const QString& beamNo)
+QString WhatHoldsBeamNo(Connection& connection, const QString& beamNo)
 {
     const QString number = beamNo.trimmed();
     if (number.isEmpty())
-        return false;
-    if (connection.HasRow(
-            QStringLiteral("SELECT 1 FROM qry_LoomsBeamNosInTaka WHERE BeamNo = ? LIMIT 1"),
-            {number}))
-        return true;
-    for (const QString& table :
-         {QStringLiteral("tbl_LoomsJbwkBeamIssueTrn"), QStringLiteral("tbl_LoomsBeamDespChlTrn")})
-        if (connection.HasRow(
-                QStringLiteral("SELECT 1 FROM %1 WHERE BeamNo = ? LIMIT 1").arg(table), {number}))
-            return true;
-    return false;
+        return {};
+    const QVariant taka = FirstValue(
+        connection,
+        QStringLiteral("SELECT TakaNo FROM qry_LoomsBeamNosInTaka WHERE BeamNo = ? LIMIT 1"),
+        {number});
+    if (!taka.isNull())
+        return QStringLiteral("Taka No. %1").arg(PlainText(taka).trimmed());
+    // Each challan by its lines' beam number index, its number from its header.
+    static const std::pair<const char*, const char*> challans[] = {
+        {"tbl_LoomsJbwkBeamIssueTrn", "Beam Issue Challan No. %1 (Jobwork)"},
+        {"tbl_LoomsBeamDespChlTrn", "Beam Despatch Challan No. %1"},
+    };
+    for (const auto& [lines, named] : challans) {
+        const QString table = QString::fromLatin1(lines);
+        if (!connection.TableExists(table))
+            continue;
+        const QString header = table.chopped(3) + QStringLiteral("Man");
+        const std::optional<QVariantMap> row = FirstRow(
+            connection,
+            QStringLiteral("SELECT m.ChallanNo FROM %1 t LEFT JOIN %2 m ON m.SrNo = t.SrNo WHERE "
+                           "t.BeamNo = ? LIMIT 1")
+                .arg(table, header),
+            {number});
+        if (row)
+            return QString::fromLatin1(named).arg(
+                PlainText(row->value(QStringLiteral("ChallanNo"))).trimmed());
+    }
+    return {};
+}
+
+bool BeamInUse(Connection& connection, const QString& beamNo)
+{
+    return !WhatHoldsBeamNo(connection, beamNo).isEmpty();
 }
 
 std::optional<QDate> BeamCameIn(Connection& connection, const QString& beamNo)

@@ -25,6 +25,9 @@ inline constexpr const char* OpenBeamCondition = "coalesce(BeamCompleted, '') <>
 // True when a taka records the beam, a jobwork issue sent it out or a beam despatch challan names
 // it (the tables of the last two count only once they are in the file).
 bool BeamInUse(Connection& connection, const QString& beamNo);
+// What uses the beam, as a user knows it: "Taka No. 12", "Beam Issue Challan No. J-1 (Jobwork)",
+// "Beam Despatch Challan No. B-1"; empty when nothing does.
+QString WhatHoldsBeamNo(Connection& connection, const QString& beamNo);
 
 // ---- The days a beam came in and moved (MovementDates.h) ----------------------------------------
 // An own beam comes in on its beam entry's received date and moves out on a beam despatch challan

@@ -137,9 +137,8 @@ QString TakaNoHeldSinceShown(Connection& cn, const QVariant& srNo, const QString
     const QString holder = WhatHoldsTakaNo(cn, stored);
     if (holder.isEmpty())
         return {};
-    return QStringLiteral("Taka No. %1 Has Been Put On %2 On Another PC Since It Was Shown. Its "
-                          "Number Cannot Be Changed...")
-        .arg(stored, holder);
+    return PutOnSinceShownMessage(QStringLiteral("Taka No. ") + stored, holder,
+                                  QStringLiteral("Its Number"));
 }
 
 } // namespace
@@ -172,6 +171,38 @@ QString WhatHoldsTakaNo(Connection& cn, const QString& takaNo)
                {number}))
         return QStringLiteral("T.P. Entry");
     return {};
+}
+
+QString PutOnSinceShownMessage(const QString& numbered, const QString& holder, const QString& kept)
+{
+    return QStringLiteral("%1 Has Been Put On %2 On Another PC Since It Was Shown. %3 Cannot Be "
+                          "Changed...")
+        .arg(numbered, holder, kept);
+}
+
+QString BeamChangedSinceShown(Connection& cn, const BeamAsShown& shown)
+{
+    if (shown.SrNo.isNull())
+        return {};
+    const std::optional<QVariantMap> stored = FirstRow(
+        cn,
+        QStringLiteral(
+            "SELECT BeamNo, LoomCode, BeamPosition FROM tbl_LoomsBeamEntry WHERE SrNo = ?"),
+        {shown.SrNo});
+    if (!stored)
+        return {};
+    const QString number = PlainText(stored->value(QStringLiteral("BeamNo"))).trimmed();
+    const auto code = [](const QVariant& value) { return PlainText(value).trimmed().toLongLong(); };
+    if (number == shown.BeamNo.trimmed() &&
+        code(stored->value(QStringLiteral("LoomCode"))) == code(shown.LoomCode) &&
+        PlainText(stored->value(QStringLiteral("BeamPosition"))).trimmed() ==
+            shown.Position.trimmed())
+        return {};
+    const QString holder = WhatHoldsBeamNo(cn, number);
+    if (holder.isEmpty())
+        return {};
+    return PutOnSinceShownMessage(QStringLiteral("Beam No. ") + number, holder,
+                                  QStringLiteral("Its Number, Loom And Position"));
 }
 
 QString TakaChangedSinceShown(Connection& cn, const TakaAsShown& shown)

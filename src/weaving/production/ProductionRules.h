@@ -58,6 +58,25 @@ QString WhatHoldsTakaNo(Connection& connection, const QString& takaNo);
 // longer carries (or would reopen a beam beside another), or renamed under a challan.
 QString TakaChangedSinceShown(Connection& connection, const TakaAsShown& shown);
 
+// "Taka No. A1 Has Been Put On Challan No. 1 On Another PC Since It Was Shown. Its Number Cannot
+// Be Changed...": a stored record renamed on one PC while another PC put it on an entry that
+// keeps naming it.
+QString PutOnSinceShownMessage(const QString& numbered, const QString& holder, const QString& kept);
+
+// A stored beam as its entry shows it, for its update's check inside the writing transaction.
+struct BeamAsShown
+{
+    QVariant SrNo; // the beam entry's serial; null for a new beam
+    QString BeamNo;
+    QVariant LoomCode;
+    QString Position;
+};
+
+// Empty while the beam's number, loom and position are kept, or nothing uses its stored number.
+// Else what to tell the user: another PC wove a taka on the beam, issued or despatched it since it
+// was shown, and what names it would keep naming the stored number and loom.
+QString BeamChangedSinceShown(Connection& connection, const BeamAsShown& shown);
+
 // The taka number proposed after the latest taka of all looms for a loom with `prefix`; nothing
 // when there is no taka yet.
 std::optional<QString> ProposedTakaNo(Connection& connection, const QString& prefix);

@@ -20,6 +20,7 @@
 #include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/production/Beams.h"
+#include "weaving/production/ProductionRules.h"
 #include "weaving/production/WorkerWage.h"
 
 #include <QCheckBox>
@@ -571,6 +572,16 @@ void frmLoomsBeamEntry::ValidateFields(const QVariant& key, QString& message)
                       storedRate("WorkerLabourCost"), message);
     CheckRateDecimals(txtWarperRate, kWarperRateName, storedRate("WarperRate"), message);
     CheckRateDecimals(txtDrawerRate, kDrawerRateName, storedRate("DrawerRate"), message);
+    // A stored beam that a taka, an issue or a despatch names keeps its number, loom and position:
+    // checked again inside the writing transaction, as another PC may have used it since it was
+    // shown with its boxes open.
+    if (const QString changed =
+            BeamChangedSinceShown(*CompanyConnection, {.SrNo = key,
+                                                       .BeamNo = beamNo,
+                                                       .LoomCode = CodeOrNull(txtLoomCode),
+                                                       .Position = position});
+        !changed.isEmpty())
+        fail(changed);
     // The beam comes in on its beam date: no challan may have carried it out before that.
     const QDate received = ToDate(DTBeamRecdDate->Value());
     if (received.isValid())
@@ -622,22 +633,6 @@ ColumnValues frmLoomsBeamEntry::SaveColumns()
         {QStringLiteral("DrawerRate"), number(txtDrawerRate)},
         {QStringLiteral("Remarks"), trimmed(txtRemarks)},
         {QStringLiteral("WorkerLabourCost"), number(txtWorkerRate)}};
-    // A stored beam that a taka, an issue or a despatch already names keeps its number, loom and
-    // position, whatever another PC did since it was shown.
-    const QVariant key = Record().ShownKey();
-    if (!Record().IsNewRecordState() && !key.isNull()) {
-        const QString stored = PlainText(FirstValue(
-            *CompanyConnection,
-            QStringLiteral("SELECT BeamNo FROM tbl_LoomsBeamEntry WHERE SrNo = ?"), {key}));
-        if (BeamInUse(*CompanyConnection, stored))
-            columns.erase(std::remove_if(columns.begin(), columns.end(),
-                                         [](const auto& column) {
-                                             return column.first == QLatin1String("BeamNo") ||
-                                                    column.first == QLatin1String("LoomCode") ||
-                                                    column.first == QLatin1String("BeamPosition");
-                                         }),
-                          columns.end());
-    }
     return columns;
 }
 
