@@ -213,12 +213,21 @@ void CheckColours(const QWidget* w, const QString& name, QStringList& faults)
 }
 
 // A box the user does not type into shows the whole of what it holds (a name is not cut to its
-// tail).
-void CheckShownText(const QWidget* w, const QString& name, QStringList& faults)
+// tail); with `typed`, so does a box the user types in, but the one a grid lays over its current
+// cell, which is as wide as the cell whose text the grid shows.
+void CheckShownText(const QWidget* w, const QWidget* form, const QString& name, QStringList& faults,
+                    bool typed)
 {
     const auto* box = qobject_cast<const QLineEdit*>(w);
-    if (!box || box->text().isEmpty() || (box->isEnabled() && !box->isReadOnly()))
+    if (!box || box->text().isEmpty() || (!typed && box->isEnabled() && !box->isReadOnly()))
         return;
+    if (box->isEnabled() && !box->isReadOnly()) {
+        const QPoint middle = box->mapTo(form, box->rect().center());
+        for (const FlexGrid* grid : form->findChildren<const FlexGrid*>())
+            if (grid->isVisibleTo(form) &&
+                QRect(grid->mapTo(form, QPoint(0, 0)), grid->size()).contains(middle))
+                return;
+    }
     const QMargins margins = box->textMargins();
     const int needs = box->fontMetrics().horizontalAdvance(box->text()) + margins.left() +
                       margins.right() + 8; // the frame and Qt's own margin each side
@@ -614,7 +623,7 @@ QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
         if (!w->isVisibleTo(&form) || !IsControl(w) || InsideComposite(w, &form))
             continue;
         CheckControl(w, &form, faults);
-        CheckShownText(w, NameOf(w), faults);
+        CheckShownText(w, &form, NameOf(w), faults, checks == ScreenChecks::Names);
         if (checks == ScreenChecks::Names) {
             CheckGridNames(w, NameOf(w), faults);
             continue;
