@@ -333,7 +333,8 @@ void GiveEveryRecordTheLongestName(Connection& db)
 }
 
 // Every form over its last record and on each page of its tab strips, then after a pick from
-// each of its "..." lists, with every master's names as long as a master takes: each box that
+// each of its "..." lists, with every master's names as long as a master takes: each list's grid
+// shows every name whole or wrapped at its blanks, each box that
 // names the record shown or picked shows the whole name (a name cut before its last word names
 // any of its stem's records), and the window grown for it still fits the main window.
 TEST_F(FiguresWalk, EveryNameBoxShowsTheLongestNameWhole)
@@ -378,7 +379,16 @@ TEST_F(FiguresWalk, EveryNameBoxShowsTheLongestNameWhole)
                 picked << buttonName;
                 Click(*form, buttonName);
                 if (frmHelp::IsLoaded() && frmHelp::Get().isVisible()) {
-                    PickFromHelp(QString()); // the list's first row
+                    // The list's names whole in its grid, then its first row picked.
+                    Settle(&frmHelp::Get());
+                    for (const QString& fault :
+                         FaultsOnScreen(frmHelp::Get(), ScreenChecks::Names)) {
+                        const QString line =
+                            QStringLiteral("%1 %2 (the list of %3)").arg(name, fault, buttonName);
+                        if (!faults.contains(line))
+                            faults << line;
+                    }
+                    PickFromHelp(QString());
                     ++picks;
                 }
                 // A pick that opens the next list leaves that one unpicked.
