@@ -213,12 +213,21 @@ void CheckColours(const QWidget* w, const QString& name, QStringList& faults)
 }
 
 // A box the user does not type into shows the whole of what it holds (a name is not cut to its
-// tail).
-void CheckShownText(const QWidget* w, const QString& name, QStringList& faults)
+// tail); with `typed`, so does a box the user types in, but the one a grid lays over its current
+// cell, which is as wide as the cell whose text the grid shows.
+void CheckShownText(const QWidget* w, const QWidget* form, const QString& name, QStringList& faults,
+                    bool typed)
 {
     const auto* box = qobject_cast<const QLineEdit*>(w);
-    if (!box || box->text().isEmpty() || (box->isEnabled() && !box->isReadOnly()))
+    if (!box || box->text().isEmpty() || (!typed && box->isEnabled() && !box->isReadOnly()))
         return;
+    if (box->isEnabled() && !box->isReadOnly()) {
+        const QPoint middle = box->mapTo(form, box->rect().center());
+        for (const FlexGrid* grid : form->findChildren<const FlexGrid*>())
+            if (grid->isVisibleTo(form) &&
+                QRect(grid->mapTo(form, QPoint(0, 0)), grid->size()).contains(middle))
+                return;
+    }
     const QMargins margins = box->textMargins();
     const int needs = box->fontMetrics().horizontalAdvance(box->text()) + margins.left() +
                       margins.right() + 8; // the frame and Qt's own margin each side
@@ -483,6 +492,43 @@ void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults
     }
 }
 
+// Every name in a grid's lines (a text of words, not a figure) shows as the grid lays it out in its
+// column: whole, wrapped only at its blanks, or on the lines its cell holds with its middle left
+// out and its beginning and last word kept; each line within the column. A word broken inside
+// itself, a line wider than the column, or a name shortened that the column holds on one line is
+// a fault.
+void CheckGridNames(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* grid = qobject_cast<const FlexGrid*>(w);
+    if (!grid)
+        return;
+    const QFontMetrics metrics(grid->font());
+    for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + kRowsRead; ++r) {
+        if (grid->isRowHidden(r))
+            continue;
+        for (int c = 0; c < grid->Cols(); ++c) {
+            const QString text = grid->TextMatrix(r, c).simplified();
+            if (grid->isColumnHidden(c) || grid->columnWidth(c) <= 0 || !text.contains(u' ') ||
+                IsFigure(text))
+                continue;
+            const QStringList lines = grid->ShownText(r, c).split(QChar::LineSeparator);
+            const QString joined = lines.join(QLatin1Char(' ')).simplified();
+            const int room = CellRoom(*grid, grid->columnWidth(c));
+            bool whole = joined == text ||
+                         (KeepsItsEnds(joined, text) && metrics.horizontalAdvance(text) > room);
+            for (const QString& line : lines)
+                whole = whole && metrics.horizontalAdvance(line) <= room;
+            if (!whole)
+                faults << QStringLiteral("%1 (%2, %3) shows \"%4\" as \"%5\" in %6 px")
+                              .arg(name)
+                              .arg(r)
+                              .arg(c)
+                              .arg(text, lines.join(QLatin1String(" / ")))
+                              .arg(room);
+        }
+    }
+}
+
 // Every node of a tree in view is drawn with its whole name, or by its ends where it is wider
 // than the tree (KeepsItsEnds), read from what the tree draws: a name cut at the tree's edge, or
 // shortened at its end ("..."), is a fault.
@@ -577,9 +623,11 @@ QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
         if (!w->isVisibleTo(&form) || !IsControl(w) || InsideComposite(w, &form))
             continue;
         CheckControl(w, &form, faults);
-        CheckShownText(w, NameOf(w), faults);
-        if (checks == ScreenChecks::Names)
+        CheckShownText(w, &form, NameOf(w), faults, checks == ScreenChecks::Names);
+        if (checks == ScreenChecks::Names) {
+            CheckGridNames(w, NameOf(w), faults);
             continue;
+        }
         CheckGridTitles(w, NameOf(w), faults);
         if (checks == ScreenChecks::All) {
             CheckColours(w, NameOf(w), faults);

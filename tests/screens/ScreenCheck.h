@@ -13,8 +13,9 @@ class Form;
 // the user sees the whole form.
 // With Figures, only what a user reads of the figures: a text cut or in exponent form, a grid
 // column beyond the grid's visible edge, a tree item cut. With Names, only what a user reads of
-// the names a form shows: the window inside the main window, every control inside it, and every
-// box that is only shown (read-only or disabled) showing its whole text.
+// the names a form shows: the window inside the main window, every control inside it, every box
+// showing its whole text (a box the user types in too, but one laid over a grid's cell), and
+// every name in a grid's lines whole or wrapped at its blanks.
 enum class ScreenChecks
 {
     All,

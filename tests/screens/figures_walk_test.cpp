@@ -234,10 +234,30 @@ protected:
     }
 };
 
-// Every master's records under names of the longest length a master takes, each beginning as the
-// first two parties do ("BHIWANDI SYNTHETICS PVT LTD", "BHIWANDI SYNTHETIC YARNS") and told
-// apart only by their last characters; shades, shade groups, departments, an item group and a TFO
-// machine added, so that every list a form picks from has a record.
+// A master's record under a name of the longest a master takes, in the words real names have
+// (RAMESHBHAI, SHANKARRAO of ten letters, ICHALKARANJI of twelve): one of two stems and a number
+// of three digits as its last word, so that the names of a stem tell apart only by that word.
+const char* const kNameStems[] = {"RAMESHBHAI SHANKARRAO PATEL ICHALKARANJI SURAT",
+                                  "SHREE DHARMAVARAM SILK MILLS ICHALKARANJI UNIT"};
+
+QString LongName(int serial)
+{
+    return QStringLiteral("%1 %2")
+        .arg(QString::fromLatin1(kNameStems[serial % 2]))
+        .arg(100 + serial);
+}
+
+// An address of three lines of 48 to 50 letters, a shop's two phone numbers, a contact of the
+// longest name.
+const char* const kAddressLines[] = {"SHOP NO 1234 SURAT TEXTILE MARKET RING ROAD SURAT",
+                                     "PLOT NO 18 NEAR SAHARA DARWAJA UDHNA MAGDALLA ROAD",
+                                     "ICHALKARANJI KOLHAPUR DISTRICT MAHARASHTRA STATE"};
+const char* const kPhones = "0261-2345678, 98250 12345";
+
+// Every master's records under names of the longest length a master takes (above), with the
+// address, phone and contact of the longest a party has where the master keeps them; shades,
+// shade groups, departments, an item group and a TFO machine added, so that every list a form
+// picks from has a record.
 void GiveEveryRecordTheLongestName(Connection& db)
 {
     db.Execute(QStringLiteral("INSERT INTO tbl_ItemGroupMaster (Code, Name) VALUES (1, 'YARN')"));
@@ -274,11 +294,18 @@ void GiveEveryRecordTheLongestName(Connection& db)
         {"tbl_EmployeeTypeMaster", "Code", "Name"},
         {"tbl_DeptMaster", "Code", "Name"},
     };
-    const QString bases[] = {QStringLiteral("BHIWANDI SYNTHETICS PVT LTD"),
-                             QStringLiteral("BHIWANDI SYNTHETIC YARNS")};
+    for (int stem : {0, 1})
+        ASSERT_EQ(LongName(stem).size(), kNameLength) << kNameStems[stem];
+    for (const char* line : kAddressLines)
+        ASSERT_TRUE(qstrlen(line) >= 48 && qstrlen(line) <= 50) << line;
     int serial = 0;
     for (const auto& m : masters) {
         const QString table = QString::fromLatin1(m.table), key = QString::fromLatin1(m.key);
+        const QStringList columns =
+            db.Scalar(QStringLiteral("SELECT group_concat(name, ',') FROM pragma_table_info(?)"),
+                      {table})
+                .toString()
+                .split(u',');
         QVariantList keys;
         for (QVariant next = db.Scalar(QStringLiteral("SELECT MIN(%1) FROM %2").arg(key, table));
              !next.isNull();
@@ -286,24 +313,30 @@ void GiveEveryRecordTheLongestName(Connection& db)
                               {next}))
             keys << next;
         for (const QVariant& code : keys) {
-            const QString tail = QStringLiteral(" %1").arg(++serial);
-            const QString words =
-                bases[serial % 2] + QStringLiteral(" MOHAMMEDI WOOLLEN AND WORSTED WEAVING WORKS");
-            const QString name = words.left(kNameLength - tail.size())
-                                     .trimmed()
-                                     .leftJustified(kNameLength - tail.size(), u'W') +
-                                 tail;
+            const QString name = LongName(++serial);
             db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                            .arg(table, QString::fromLatin1(m.name), key),
                        {name, code});
+            const std::pair<const char*, QString> kept[] = {
+                {"Add1", QString::fromLatin1(kAddressLines[0])},
+                {"Add2", QString::fromLatin1(kAddressLines[1])},
+                {"Add3", QString::fromLatin1(kAddressLines[2])},
+                {"Phone", QString::fromLatin1(kPhones)},
+                {"ContactPerson", LongName(serial + 1)}};
+            for (const auto& [column, text] : kept)
+                if (columns.contains(QString::fromLatin1(column)))
+                    db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                   .arg(table, QString::fromLatin1(column), key),
+                               {text, code});
         }
     }
 }
 
 // Every form over its last record and on each page of its tab strips, then after a pick from
-// each of its "..." lists, with every master's names as long as a master takes: each box that
-// names the record shown or picked shows the whole name ("BHIWANDI SYNTHET" names either of two
-// parties), and the window grown for it still fits the main window.
+// each of its "..." lists, with every master's names as long as a master takes: each list's grid
+// shows every name whole or wrapped at its blanks, each box that
+// names the record shown or picked shows the whole name (a name cut before its last word names
+// any of its stem's records), and the window grown for it still fits the main window.
 TEST_F(FiguresWalk, EveryNameBoxShowsTheLongestNameWhole)
 {
     GiveEveryRecordTheLongestName(Db());
@@ -346,7 +379,16 @@ TEST_F(FiguresWalk, EveryNameBoxShowsTheLongestNameWhole)
                 picked << buttonName;
                 Click(*form, buttonName);
                 if (frmHelp::IsLoaded() && frmHelp::Get().isVisible()) {
-                    PickFromHelp(QString()); // the list's first row
+                    // The list's names whole in its grid, then its first row picked.
+                    Settle(&frmHelp::Get());
+                    for (const QString& fault :
+                         FaultsOnScreen(frmHelp::Get(), ScreenChecks::Names)) {
+                        const QString line =
+                            QStringLiteral("%1 %2 (the list of %3)").arg(name, fault, buttonName);
+                        if (!faults.contains(line))
+                            faults << line;
+                    }
+                    PickFromHelp(QString());
                     ++picks;
                 }
                 // A pick that opens the next list leaves that one unpicked.
@@ -431,7 +473,7 @@ TEST_F(FiguresWalk, EveryDropDownShowsTheLongestNamesWhole)
             if (longest >= 0)
                 combo->setCurrentIndex(longest);
             else
-                combo->setEditText(QStringLiteral("BHIWANDI SYNTHETICS PVT LTD MOHAMMEDI WOOLL 7"));
+                combo->setEditText(LongName(7));
             ProcessEvents();
             const DropDownRoom box = BoxRoom(*combo);
             if (box.needs > box.shown)

@@ -135,9 +135,9 @@ TEST_F(FormGeometryTest, PickedNamesShowWhole)
         const char* box;
         const char* name;
     } cases[] = {
-        {"frmJournalEntry", "txtPartyName", "SHREE KRISHNA YARN TRADERS PVT LTD"},
-        {"frmSaleEntry", "txtItmName", "POLYESTER VISCOSE SUITING 58 IN"},
-        {"frmPurchaseEntry", "txtItmName", "POLYESTER VISCOSE SUITING 58 IN"},
+        {"frmJournalEntry", "txtPartyName", "RAMESHBHAI SHANKARRAO PATEL ICHALKARANJI SURAT 101"},
+        {"frmSaleEntry", "txtItmName", "POLYESTER VISCOSE MELANGE SUITING JACQUARD 58 INCH"},
+        {"frmPurchaseEntry", "txtItmName", "POLYESTER VISCOSE MELANGE SUITING JACQUARD 58 INCH"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

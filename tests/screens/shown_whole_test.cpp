@@ -298,7 +298,8 @@ TEST_F(ShownWhole, TheTakaEntryShowsTheDayTotalsOfThreeWeaversAndTheKeysReachThe
     ProcessEvents();
 }
 
-// A party of the longest name a master takes, paid by cheque against a bill with a long
+// A party of the longest name a master takes, in long words and told from another only by its
+// last word, paid by cheque against a bill with a long
 // description: on the on-screen ledger the name and the description run onto a second line of
 // the row, and every column, "Chq DD No" the last, shows beside the grid's scroll bar with the
 // cheque's whole number (not "44557" of 445577 at the window's edge).
@@ -306,8 +307,8 @@ TEST_F(ShownWhole, TheOnScreenLedgerShowsTheChequeNumberBesideALongName)
 {
     LogIn();
     Exec(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
-                        "(301, 'OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A SURAT', '6500'), "
-                        "(302, 'OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12B SURAT', '6500')"));
+                        "(301, 'RAMESHBHAI SHANKARRAO PATEL ICHALKARANJI SURAT ONE', '6500'), "
+                        "(302, 'RAMESHBHAI SHANKARRAO PATEL ICHALKARANJI SURAT TWO', '6500')"));
     Voucher v;
     v.Type = QStringLiteral("BSB");
     v.Date = YearStartDate.addDays(5);
@@ -323,7 +324,7 @@ TEST_F(ShownWhole, TheOnScreenLedgerShowsTheChequeNumberBesideALongName)
     frmOnLineEdit& dialog = frmOnLineEdit::Get();
     Settle(&dialog);
     Click(dialog, QStringLiteral("cmdSelectParty"));
-    PickFromHelp(QStringLiteral("OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A"));
+    PickFromHelp(QStringLiteral("RAMESHBHAI SHANKARRAO PATEL ICHALKARANJI SURAT ONE"));
     Activate(dialog);
     ASSERT_EQ(dialog.txtCode->text(), QStringLiteral("301"));
     Press(Qt::Key_E, Qt::AltModifier);
@@ -350,7 +351,8 @@ TEST_F(ShownWhole, TheOnScreenLedgerShowsTheChequeNumberBesideALongName)
         EXPECT_LE(int(shown.size()) * metrics.lineSpacing(), grid.rowHeight(1) - 2);
         EXPECT_TRUE(shown.last().endsWith(text.section(u' ', -1))) << shown.last().toStdString();
     }
-    const QStringList faults = FaultsOnScreen(ledger, ScreenChecks::Figures);
+    QStringList faults = FaultsOnScreen(ledger, ScreenChecks::Figures);
+    faults << FaultsOnScreen(ledger, ScreenChecks::Names);
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 

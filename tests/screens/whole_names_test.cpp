@@ -18,11 +18,12 @@
 
 namespace {
 
-// Names of kNameLength letters, of the long words real names have.
+// Names of kNameLength letters, of the long words real names have, the last two told apart only
+// by their last word.
 const char* const kLongNames[] = {
-    "MAHAVEER WOOLLEN WARPING AND WEAVING DEPARTMENT MW",
     "SHANKARRAO DHARMAVARAM ICHALKARANJI MENDING WOMENS",
-    "RAMESHBHAI KANTILAL PATEL OF VILLAGE SACHIN SURATM",
+    "RAMESHBHAI SHANKARRAO PATEL ICHALKARANJI SURAT ONE",
+    "RAMESHBHAI SHANKARRAO PATEL ICHALKARANJI SURAT TWO",
 };
 
 class WholeNames : public MainWindowFixture

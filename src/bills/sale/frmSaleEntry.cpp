@@ -346,9 +346,17 @@ void frmSaleEntry::BuildChallanTab()
              {txtLRNo, cmdNarrationLRNo, new QLabel(QStringLiteral("L.R Date :"), page), dtLRDt});
     rows.Add(QStringLiteral("Due Days :"),
              {txtDueDays, new QLabel(QStringLiteral("Due Date :"), page), txtDueDate});
-    rows.Add(QStringLiteral("Delivery Party Name :"), {txtDeliveryPartyName, cmdDeliveryPartyName});
-    rows.Add(QStringLiteral("Delivery Party Address :"),
-             {txtDeliveryPartyAdd1, txtDeliveryPartyAdd2, txtDeliveryPartyAdd3});
+    // The delivery party's name and each line of its address whole, on lines of their own: an
+    // address line runs as long as a name.
+    for (QLineEdit* line :
+         {txtDeliveryPartyName, txtDeliveryPartyAdd1, txtDeliveryPartyAdd2, txtDeliveryPartyAdd3})
+        ShowWholeNames(line);
+    rows.AddLine(new QLabel(QStringLiteral("Delivery Party Name :"), page),
+                 {txtDeliveryPartyName, cmdDeliveryPartyName});
+    rows.AddLine(new QLabel(QStringLiteral("Delivery Party Address :"), page),
+                 {txtDeliveryPartyAdd1});
+    rows.AddLine(new QLabel(page), {txtDeliveryPartyAdd2});
+    rows.AddLine(new QLabel(page), {txtDeliveryPartyAdd3});
 }
 
 void frmSaleEntry::BuildLayout()
