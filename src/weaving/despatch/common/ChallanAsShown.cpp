@@ -22,6 +22,9 @@ Money ChallanAsShown::MtrsTotal() const
     return total;
 }
 
+namespace {
+
+// The challan's header alone; its takas are read after it.
 std::optional<ChallanAsShown> StoredChallanHeader(Connection& cn, const QString& headerTable,
                                                   const QString& lineTable, qlonglong srNo)
 {
@@ -49,6 +52,8 @@ ChallanTaka StoredTaka(const Field& takaNo, const Field& itemCode, const Field& 
     return {takaNo.toString().trimmed(), itemCode.toLongLong(),
             Money::FromDouble(mtrs.toDouble()).Rounded(2)};
 }
+
+} // namespace
 
 std::optional<ChallanAsShown> StoredChallan(Connection& cn, const QString& headerTable,
                                             const QString& lineTable, qlonglong srNo)

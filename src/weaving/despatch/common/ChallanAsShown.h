@@ -14,7 +14,6 @@
 #include <vector>
 
 class Connection;
-class Field;
 
 struct ChallanTaka
 {
@@ -47,13 +46,6 @@ struct ChallanAsShown
 // Read by its serial and its lines' serial index only.
 std::optional<ChallanAsShown> StoredChallan(Connection& connection, const QString& headerTable,
                                             const QString& lineTable, qlonglong srNo);
-// The same with its header alone, for a reader of the lines that takes the takas itself, each as
-// StoredTaka makes it from its line's stored TakaNo, ItemCode and Mtrs, in the order of RowNo and
-// then rowid.
-std::optional<ChallanAsShown> StoredChallanHeader(Connection& connection,
-                                                  const QString& headerTable,
-                                                  const QString& lineTable, qlonglong srNo);
-ChallanTaka StoredTaka(const Field& takaNo, const Field& itemCode, const Field& mtrs);
 
 // Empty when the file holds the challan as `shown`; else why a bill may not be made from it.
 QString ChallanChangedRefusal(Connection& connection, const ChallanAsShown& shown);
